@@ -1,0 +1,5 @@
+add_library(tavlix_engine STATIC
+  options.cpp
+)
+target_include_directories(tavlix_engine PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(tavlix_engine PUBLIC tavlix_platform tavlix_filedata)
