@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+class QPalette;
+
+// 0x00BBGGRR (red in the low byte), or a system colour with the high byte set,
+// resolved from the application's palette each time it is drawn.
+using TColor = std::uint32_t;
+
+constexpr TColor RGBColor(int r, int g, int b) {
+    return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);
+}
+
+inline constexpr TColor clBlack = RGBColor(0, 0, 0);
+inline constexpr TColor clWhite = RGBColor(255, 255, 255);
+inline constexpr TColor clNavy = RGBColor(0, 0, 128);
+inline constexpr TColor clBlue = RGBColor(0, 0, 255);
+inline constexpr TColor clRed = RGBColor(255, 0, 0);
+inline constexpr TColor clYellow = RGBColor(255, 255, 0);
+inline constexpr TColor clOlive = RGBColor(128, 128, 0);
+inline constexpr TColor clGray = RGBColor(128, 128, 128);
+inline constexpr TColor clMoneyGreen = RGBColor(192, 220, 192);
+inline constexpr TColor clSkyBlue = RGBColor(166, 202, 240);
+inline constexpr TColor clCream = RGBColor(255, 251, 240);
+inline constexpr TColor clMedGray = RGBColor(160, 160, 164);
+
+inline constexpr TColor clSystemColor = 0xFF000000;
+inline constexpr TColor clBtnFace = clSystemColor | 15;
+inline constexpr TColor clBtnShadow = clSystemColor | 16;
+inline constexpr TColor clBtnHighlight = clSystemColor | 20;
+inline constexpr TColor clWindow = clSystemColor | 5;
+inline constexpr TColor clWindowText = clSystemColor | 8;
+
+constexpr bool IsSystemColor(TColor c) {
+    return (c & 0xFF000000) != 0;
+}
+
+// A system colour is looked up in the application's current palette (or the
+// palette given); an unknown system colour is black.
+QColor ColorToQColor(TColor c);
+QColor ColorToQColor(TColor c, const QPalette& palette);
+TColor QColorToColor(const QColor& c);
