@@ -1,0 +1,133 @@
+#include "canvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <cstdlib>
+
+TCanvas::TCanvas(QPainter* painter) : FPainter(painter) {
+    FPainter->setFont(FFont.ToQFont());
+}
+
+void TCanvas::SetFont(const TFont& f) {
+    if (f == FFont)
+        return;
+    FFont = f;
+    FMetrics.reset();
+    FPainter->setFont(FFont.ToQFont());
+}
+
+void TCanvas::SetFontStyleFlag(TFontStyle s, bool on) {
+    TFont f = FFont;
+    f.SetStyleFlag(s, on);
+    SetFont(f);
+}
+
+const QFontMetrics& TCanvas::Metrics() {
+    if (!FMetrics)
+        FMetrics.emplace(FPainter->font(), FPainter->device());
+    return *FMetrics;
+}
+
+void TCanvas::FillPixels(int x, int y, int w, int h, const QColor& c) {
+    if (w > 0 && h > 0)
+        FPainter->fillRect(QRect(x, y, w, h), c);
+}
+
+void TCanvas::LineTo(int x, int y) {
+    const QPoint from = FPenPos;
+    FPenPos = QPoint(x, y);
+    const QColor c = ColorToQColor(FPenColor);
+    const int w = FPenWidth < 1 ? 1 : FPenWidth;
+    const int off = (w - 1) / 2;
+    const int dx = x - from.x();
+    const int dy = y - from.y();
+    if (dy == 0) {
+        // Horizontal: every pixel from the start, the end point left out.
+        const int x0 = dx >= 0 ? from.x() : x + 1;
+        FillPixels(x0, from.y() - off, std::abs(dx), w, c);
+        return;
+    }
+    if (dx == 0) {
+        const int y0 = dy >= 0 ? from.y() : y + 1;
+        FillPixels(from.x() - off, y0, w, std::abs(dy), c);
+        return;
+    }
+    // Any other slope: Bresenham, stopping before the end point.
+    const int sx = dx > 0 ? 1 : -1;
+    const int sy = dy > 0 ? 1 : -1;
+    const int ax = std::abs(dx);
+    const int ay = std::abs(dy);
+    int px = from.x();
+    int py = from.y();
+    int err = ax - ay;
+    while (px != x || py != y) {
+        FillPixels(px - off, py - off, w, w, c);
+        const int e2 = 2 * err;
+        if (e2 > -ay) {
+            err -= ay;
+            px += sx;
+        }
+        if (e2 < ax) {
+            err += ax;
+            py += sy;
+        }
+    }
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    if (FBrushStyle == bsClear)
+        return;
+    FillPixels(r.Left, r.Top, r.Width(), r.Height(), ColorToQColor(FBrushColor));
+}
+
+void TCanvas::Rectangle(const TRect& r) {
+    const int w = r.Width();
+    const int h = r.Height();
+    if (w <= 0 || h <= 0)
+        return;
+    FillRect(r);
+    const QColor c = ColorToQColor(FPenColor);
+    FillPixels(r.Left, r.Top, w, 1, c);
+    FillPixels(r.Left, r.Bottom - 1, w, 1, c);
+    FillPixels(r.Left, r.Top, 1, h, c);
+    FillPixels(r.Right - 1, r.Top, 1, h, c);
+}
+
+void TCanvas::FrameRect(const TRect& r) {
+    const int w = r.Width();
+    const int h = r.Height();
+    if (w <= 0 || h <= 0)
+        return;
+    const QColor c = ColorToQColor(FBrushColor);
+    FillPixels(r.Left, r.Top, w, 1, c);
+    FillPixels(r.Left, r.Bottom - 1, w, 1, c);
+    FillPixels(r.Left, r.Top, 1, h, c);
+    FillPixels(r.Right - 1, r.Top, 1, h, c);
+}
+
+void TCanvas::TextOut(int x, int y, const QString& s) {
+    const QFontMetrics& fm = Metrics();
+    const int w = fm.horizontalAdvance(s);
+    if (FBrushStyle == bsSolid)
+        FillPixels(x, y, w, fm.height(), ColorToQColor(FBrushColor));
+    FPainter->setPen(ColorToQColor(FFont.Color()));
+    FPainter->drawText(x, y + fm.ascent(), s);
+    FPenPos = QPoint(x + w, y);
+}
+
+int TCanvas::TextWidth(const QString& s) {
+    return Metrics().horizontalAdvance(s);
+}
+
+int TCanvas::TextHeight(const QString&) {
+    return Metrics().height();
+}
+
+void TCanvas::StretchDraw(const TRect& r, const QImage& image) {
+    FPainter->drawImage(r.ToQRectExclusive(), image);
+}
+
+void TCanvas::StretchDraw(const TRect& r, const QPixmap& pixmap) {
+    FPainter->drawPixmap(r.ToQRectExclusive(), pixmap);
+}
