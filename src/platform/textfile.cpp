@@ -81,8 +81,8 @@ QByteArray encode(const QStringList& lines, TextEncoding encoding) {
 QStringList read(const QString& path, TextEncoding* encoding) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw TavlixError(QStringLiteral("Filen \"%1\" kan ikke læses: %2")
-                              .arg(path, file.errorString()));
+        throw TavlixError(
+            QStringLiteral("Filen \"%1\" kan ikke læses: %2").arg(path, file.errorString()));
     return decode(file.readAll(), encoding);
 }
 
