@@ -1,0 +1,43 @@
+#include "editorgateway.h"
+
+#include "deltagerform.h"
+#include "emneform.h"
+
+#include <QLineEdit>
+
+void EditorGateway::loadEmnefiler() {
+    m_emneform.loadEmnefiler();
+}
+
+void EditorGateway::loadDeltagerfiler() {
+    m_deltagerform.loadDeltagerfiler();
+}
+
+bool EditorGateway::vaelgEmnefil(int& emneType, QString& navn) {
+    loadEmnefiler();
+    if (m_emneform.exec() != QDialog::Accepted)
+        return false;
+    emneType = m_emneform.emneType();
+    navn = m_emneform.emneEdit->text();
+    return true;
+}
+
+bool EditorGateway::vaelgDeltagerfil(QString& navn) {
+    loadDeltagerfiler();
+    if (m_deltagerform.exec() != QDialog::Accepted)
+        return false;
+    navn = m_deltagerform.deltagerEdit->text();
+    return true;
+}
+
+void EditorGateway::askrivEmnefil() {
+    m_emneform.clearAll();
+    loadEmnefiler();
+    m_emneform.exec();
+}
+
+void EditorGateway::askrivDeltagerfil() {
+    loadDeltagerfiler();
+    m_deltagerform.clearAll();
+    m_deltagerform.exec();
+}

@@ -1,0 +1,248 @@
+#include "emneform.h"
+
+#include "filelistbox.h"
+#include "messages.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+Temneform::Temneform(const DataFolders& folders, TspmForm& spm, QWidget* parent)
+    : FileEditor(spm, parent), m_folders(folders) {
+    setWindowTitle(QStringLiteral("Tavlixs emner"));
+    makeActions();
+
+    layOut(makeFileSide(), makeEntrySide());
+
+    connectActions();
+    noDefaultButtons();
+    setMinimumSize(562, 460);
+    resize(562, 460);
+    updateActions();
+}
+
+void Temneform::makeActions() {
+    AloadEmnefil = mainAction(QStringLiteral("Indfør og luk"));
+    AmakeFile = mainAction(QStringLiteral("Gem fil"));
+    AinsertKategori = mainAction(QStringLiteral("Indsæt"));
+    AinsertOrd = mainAction(QStringLiteral("Indsæt"));
+    aSlet = toolAction(QStringLiteral("Slet valgte emne"), Glyph::Remove);
+    aFlytUp = toolAction(QStringLiteral("Flyt valgte emne op i listen"), Glyph::Up);
+    aFlytNed = toolAction(QStringLiteral("Flyt valgte emne ned i listen"), Glyph::Down);
+    aRediger = toolAction(QStringLiteral("Rediger valgte emne"), Glyph::Edit);
+    aErstat = toolAction(QStringLiteral("Indfør det redigerede emne"), Glyph::Replace);
+    aEmneSletFil = toolAction(QStringLiteral("Flyt valgte fil til lager"), Glyph::Store);
+    aEmneRediger = toolAction(QStringLiteral("Rediger indholdet af valgte fil"), Glyph::Open);
+    aEmneRedigerFilnavn = toolAction(QStringLiteral("Rediger valgte filnavn"), Glyph::EditName);
+    aEmneRename = toolAction(QStringLiteral("Omdøb valgte fil"), Glyph::Rename);
+}
+
+QWidget* Temneform::makeFileSide() {
+    emnetypeValg = new QGroupBox(QStringLiteral("Vælg emnetype"));
+    emnetypeKnapper = new QButtonGroup(this);
+    auto* typer = new QVBoxLayout(emnetypeValg);
+    for (const QString& item :
+         {QStringLiteral("Med fast kategori"), QStringLiteral("Med flere kategorier")}) {
+        auto* radio = new QRadioButton(item);
+        emnetypeKnapper->addButton(radio, int(emnetypeKnapper->buttons().size()));
+        typer->addWidget(radio);
+    }
+    emnetypeKnapper->button(0)->setChecked(true);
+
+    emneListe = new FileListBox;
+    renameEdit = new QLineEdit;
+    renameEdit->setFixedWidth(133);
+    QToolBar* filBar = toolBar();
+    filBar->addAction(aEmneSletFil);
+    filBar->addAction(aEmneRediger);
+    filBar->addAction(aEmneRedigerFilnavn);
+    filBar->addWidget(renameEdit);
+    filBar->addAction(aEmneRename);
+    emneEdit = new QLineEdit;
+    emneEdit->setReadOnly(true);
+    Knap1 = actionButton(AloadEmnefil);
+
+    auto* side = new QWidget;
+    side->setFixedWidth(251);
+    auto* v = new QVBoxLayout(side);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(emnetypeValg);
+    v->addWidget(new QLabel(QStringLiteral("Emnefiler af valgte emnetype")));
+    v->addWidget(emneListe, 1);
+    v->addWidget(filBar);
+    v->addWidget(new QLabel(QStringLiteral("Valgt emnefil")));
+    v->addWidget(emneEdit);
+    v->addWidget(Knap1);
+    return side;
+}
+
+QWidget* Temneform::makeEntrySide() {
+    kategoriEdit = new QLineEdit;
+    ordEdit = new QLineEdit;
+    ordEdit->setMaxLength(30);
+    nyEmneListe = new QListWidget;
+    redigerEdit = new QLineEdit;
+    redigerEdit->setFixedWidth(162);
+    QToolBar* entryBar = toolBar();
+    entryBar->addAction(aSlet);
+    entryBar->addAction(aFlytUp);
+    entryBar->addAction(aFlytNed);
+    entryBar->addAction(aRediger);
+    entryBar->addWidget(redigerEdit);
+    entryBar->addAction(aErstat);
+    filnavnEdit = new QLineEdit;
+    Knap3 = actionButton(AmakeFile);
+    NytEmneKnap = new QPushButton(QStringLiteral("Ny emnefil"));
+    NytEmneKnap->setToolTip(QStringLiteral("Klargør til ny emnefil"));
+    NytEmneKnap->setStatusTip(NytEmneKnap->toolTip());
+    Knap4 = new QPushButton(QStringLiteral("Luk"));
+
+    auto* side = new QWidget;
+    auto* v = new QVBoxLayout(side);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(new QLabel(QStringLiteral("Kategori")));
+    addEditRow(v, kategoriEdit, actionButton(AinsertKategori));
+    v->addWidget(new QLabel(QStringLiteral("Ord")));
+    addEditRow(v, ordEdit, actionButton(AinsertOrd));
+    v->addWidget(new QLabel(QStringLiteral("Indførte ord og kategorier")));
+    v->addWidget(nyEmneListe, 1);
+    v->addWidget(entryBar);
+    v->addWidget(new QLabel(QStringLiteral("Filnavn")));
+    addEditRow(v, filnavnEdit, Knap3);
+    auto* bund = new QHBoxLayout;
+    bund->addWidget(NytEmneKnap);
+    bund->addStretch();
+    bund->addWidget(Knap4);
+    v->addLayout(bund);
+    return side;
+}
+
+void Temneform::connectActions() {
+    bindEntries(nyEmneListe, entries, aSlet, aFlytUp, aFlytNed);
+    enterRuns(kategoriEdit, AinsertKategori);
+    enterRuns(ordEdit, AinsertOrd);
+    enterRuns(filnavnEdit, AmakeFile);
+    enterRuns(renameEdit, AmakeFile);
+    enterRuns(redigerEdit, AmakeFile);
+    watch(emneEdit);
+
+    connect(emnetypeKnapper, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        entries.setEmneType(id);
+        loadEmnefiler();
+        clearAll();
+    });
+    connect(emneListe, &QListWidget::currentRowChanged, this, &Temneform::updateActions);
+    connect(emneListe, &FileListBox::valgt, this,
+            [this] { emneEdit->setText(emneListe->valgtNavn()); });
+    connect(emneListe, &FileListBox::dobbeltKlik, this, [this] {
+        emneEdit->setText(emneListe->valgtNavn());
+        if (!emneEdit->text().isEmpty())
+            accept();
+    });
+    connect(AloadEmnefil, &QAction::triggered, this, &QDialog::accept);
+    connect(Knap4, &QPushButton::clicked, this, &QDialog::reject);
+    connect(NytEmneKnap, &QPushButton::clicked, this, &Temneform::clearAll);
+
+    connect(AinsertKategori, &QAction::triggered, this, [this] {
+        entries.append(kategoriEdit->text());
+        kategoriEdit->clear();
+        ordEdit->setFocus();
+        showEntries();
+    });
+    connect(AinsertOrd, &QAction::triggered, this, [this] {
+        entries.append(ordEdit->text());
+        ordEdit->clear();
+        if (entries.emneType() == 1)
+            kategoriEdit->setFocus();
+        showEntries();
+    });
+    connect(aRediger, &QAction::triggered, this,
+            [this] { redigerEdit->setText(entries.lines().at(entries.current())); });
+    connect(aErstat, &QAction::triggered, this, [this] {
+        entries.replaceCurrent(redigerEdit->text());
+        redigerEdit->clear();
+        showEntries();
+    });
+    connect(AmakeFile, &QAction::triggered, this, [this] {
+        const QString why = entries.save(emneDir(), filnavnEdit->text());
+        if (!why.isEmpty()) {
+            Messages::info(why, this);
+            return;
+        }
+        loadEmnefiler();
+    });
+
+    connect(aEmneRediger, &QAction::triggered, this, [this] {
+        const QString navn = emneListe->valgtNavn();
+        entries.load(filSti(emneDir(), navn));
+        filnavnEdit->setText(navn);
+        showEntries();
+    });
+    connect(aEmneSletFil, &QAction::triggered, this, [this] {
+        if (shelving.shelve(emneDir(), lagerDir(), emneListe->valgtNavn()))
+            loadEmnefiler();
+    });
+    connect(aEmneRedigerFilnavn, &QAction::triggered, this,
+            [this] { renameEdit->setText(emneListe->valgtNavn()); });
+    connect(aEmneRename, &QAction::triggered, this, [this] {
+        if (shelving.rename(emneDir(), emneListe->valgtNavn(), renameEdit->text()))
+            loadEmnefiler();
+        renameEdit->clear();
+    });
+}
+
+void Temneform::setEmneType(int emneType) {
+    if (QAbstractButton* radio = emnetypeKnapper->button(emneType))
+        radio->setChecked(true);
+}
+
+void Temneform::loadEmnefiler() {
+    fillFileList(emneListe, emneEdit, emneDir());
+}
+
+void Temneform::clearAll() {
+    renameEdit->clear();
+    emneEdit->clear();
+    kategoriEdit->clear();
+    ordEdit->clear();
+    entries.clear();
+    showEntries();
+    redigerEdit->clear();
+    filnavnEdit->clear();
+}
+
+QString Temneform::emneDir() const {
+    return entries.emneType() == 0 ? m_folders.emneDir1 : m_folders.emneDir2;
+}
+
+QString Temneform::lagerDir() const {
+    return entries.emneType() == 0 ? m_folders.lagerDir1 : m_folders.lagerDir2;
+}
+
+void Temneform::updateActions() {
+    const bool entry = entries.hasCurrent();
+    const bool file = emneListe->currentRow() >= 0;
+    AloadEmnefil->setEnabled(!emneEdit->text().isEmpty());
+    AinsertKategori->setEnabled(entries.kanIndsaetteKategori(kategoriEdit->text()));
+    AinsertOrd->setEnabled(entries.kanIndsaetteOrd(ordEdit->text()));
+    AmakeFile->setEnabled(entries.kanGemme());
+    aSlet->setEnabled(entry);
+    aRediger->setEnabled(entry);
+    aFlytUp->setEnabled(entries.canMoveUp());
+    aFlytNed->setEnabled(entries.canMoveDown());
+    aErstat->setEnabled(entry && !redigerEdit->text().isEmpty());
+    aEmneSletFil->setEnabled(file);
+    aEmneRediger->setEnabled(file);
+    aEmneRedigerFilnavn->setEnabled(file);
+    aEmneRename->setEnabled(file && !renameEdit->text().isEmpty());
+}

@@ -1,0 +1,116 @@
+#include "fileeditor.h"
+
+#include "entrylist.h"
+#include "filelistbox.h"
+#include "filnavne.h"
+#include "spmform.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+FileEditor::FileEditor(TspmForm& spm, QWidget* parent)
+    : EditorDialog(parent), shelving([&spm](const QStringList& lines) { return spm.ask(lines); }) {}
+
+QAction* FileEditor::toolAction(const QString& hint, Glyph glyph) {
+    auto* action = new QAction(editorIcon(glyph), hint, this);
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    return action;
+}
+
+QAction* FileEditor::mainAction(const QString& caption) {
+    return new QAction(caption, this);
+}
+
+QPushButton* FileEditor::actionButton(QAction* action) {
+    auto* button = new QPushButton(action->text());
+    button->setEnabled(action->isEnabled());
+    connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    return button;
+}
+
+QToolBar* FileEditor::toolBar() {
+    auto* bar = new QToolBar;
+    bar->setIconSize(QSize(16, 16));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return bar;
+}
+
+void FileEditor::layOut(QWidget* fileSide, QWidget* entrySide) {
+    auto* strip = new QFrame;
+    strip->setFrameShape(QFrame::VLine);
+    strip->setFrameShadow(QFrame::Sunken);
+    strip->setFixedWidth(5);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(fileSide);
+    layout->addWidget(strip);
+    layout->addWidget(entrySide, 1);
+}
+
+void FileEditor::addEditRow(QVBoxLayout* column, QWidget* edit, QWidget* button) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    row->addWidget(button);
+    column->addLayout(row);
+}
+
+void FileEditor::fillFileList(FileListBox* list, QLineEdit* chosen, const QString& folder) {
+    chosen->clear();
+    list->clear();
+    QStringList navne;
+    hentFilnavne(folder, navne);
+    list->addItems(navne);
+    updateActions();
+}
+
+void FileEditor::enterRuns(QLineEdit* edit, QAction* action) {
+    connect(edit, &QLineEdit::returnPressed, action, [action] {
+        if (action->isEnabled())
+            action->trigger();
+    });
+    watch(edit);
+}
+
+void FileEditor::watch(QLineEdit* edit) {
+    connect(edit, &QLineEdit::textChanged, this, &FileEditor::updateActions);
+}
+
+void FileEditor::bindEntries(QListWidget* box, EntryList& entries, QAction* slet, QAction* flytUp,
+                             QAction* flytNed) {
+    m_entryBox = box;
+    m_entries = &entries;
+    connect(box, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_entries->setCurrent(row);
+        updateActions();
+    });
+    connect(slet, &QAction::triggered, this, [this] {
+        m_entries->removeCurrent();
+        showEntries();
+    });
+    connect(flytUp, &QAction::triggered, this, [this] {
+        m_entries->moveUp();
+        showEntries();
+    });
+    connect(flytNed, &QAction::triggered, this, [this] {
+        m_entries->moveDown();
+        showEntries();
+    });
+}
+
+void FileEditor::showEntries() {
+    {
+        const QSignalBlocker blocker(m_entryBox);
+        m_entryBox->clear();
+        m_entryBox->addItems(m_entries->lines());
+        m_entryBox->setCurrentRow(m_entries->current());
+    }
+    updateActions();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "editordialog.h"
+#include "editoricons.h"
+#include "shelving.h"
+
+class EntryList;
+class FileListBox;
+class QAction;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolBar;
+class QVBoxLayout;
+class TspmForm;
+
+// What the topic and the participant editor share: their actions and buttons, the
+// entry list with its delete and move commands, and shelving through the question
+// window. The enabling rules are evaluated whenever something they read changes.
+class FileEditor : public EditorDialog {
+    Q_OBJECT
+protected:
+    FileEditor(TspmForm& spm, QWidget* parent);
+
+    // Sets every action's enabled state from the window's state.
+    virtual void updateActions() = 0;
+
+    // A tool-bar action: only its picture shows, its hint as tooltip and status text.
+    QAction* toolAction(const QString& hint, Glyph glyph);
+    // An action shown by its caption on a push button.
+    QAction* mainAction(const QString& caption);
+    // A push button that shows action's caption and state and runs it.
+    QPushButton* actionButton(QAction* action);
+    QToolBar* toolBar();
+    // The file half at the left, a 5-pixel strip, the entry half at the right.
+    void layOut(QWidget* fileSide, QWidget* entrySide);
+    // An edit box with its button at the right, added to column.
+    static void addEditRow(QVBoxLayout* column, QWidget* edit, QWidget* button);
+    // Refills list with the files in folder and empties chosen.
+    void fillFileList(FileListBox* list, QLineEdit* chosen, const QString& folder);
+    // Enter in edit runs action, only while it is enabled; any change updates the rules.
+    void enterRuns(QLineEdit* edit, QAction* action);
+    void watch(QLineEdit* edit);
+
+    // Shows entries in box and binds the delete and move commands to them.
+    void bindEntries(QListWidget* box, EntryList& entries, QAction* slet, QAction* flytUp,
+                     QAction* flytNed);
+    // Shows the entries again after a change, keeping the selected one.
+    void showEntries();
+
+    Shelving shelving;
+
+private:
+    QListWidget* m_entryBox = nullptr;
+    EntryList* m_entries = nullptr;
+};

@@ -1,0 +1,27 @@
+#include "filelistbox.h"
+
+#include <QMouseEvent>
+
+QString FileListBox::valgtNavn() const {
+    const QListWidgetItem* item = currentRow() >= 0 ? currentItem() : nullptr;
+    return item ? item->text() : QString();
+}
+
+void FileListBox::mousePressEvent(QMouseEvent* e) {
+    QListWidget::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton)
+        emit valgt();
+}
+
+void FileListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    QListWidget::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton)
+        emit dobbeltKlik();
+}
+
+void FileListBox::keyPressEvent(QKeyEvent* e) {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(e);
+    if (currentRow() != before)
+        emit valgt();
+}
