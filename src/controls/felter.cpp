@@ -1,0 +1,323 @@
+#include "felter.h"
+
+#include "canvas.h"
+#include "rulbar.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+TFelter::TFelter(QWidget* parent) : TPropVar(parent), FFeltRamme(std::make_unique<TXFeltRamme>()) {
+    FFeltRamme->SetFarveFelt(true);
+    FFeltRamme->SetFeltFarve(clBtnFace);
+    FFeltRamme->SetOnChange([this](TXRamme*) { FeltRammeChange(); });
+}
+
+TFelter::~TFelter() = default;
+
+void TFelter::SetBrugAktivFarve(bool v) {
+    FBrugAktivFarve = v;
+    FFeltRamme->SetFarveAktiv(false);
+}
+
+void TFelter::SetBrugOverFarve(bool v) {
+    FBrugOverFarve = v;
+    FFeltRamme->SetFarveOver(false);
+}
+
+void TFelter::SetBrugOmrids(bool v) {
+    FBrugOmrids = v;
+    FFeltRamme->SetAnvendOmrids(false);
+}
+
+void TFelter::SetStartNr(int v) {
+    if (v + FAntalFelter > FAntalIalt)
+        v = FAntalIalt - FAntalFelter;
+    if (v < 0)
+        v = 0;
+    if (v == FStartNr)
+        return;
+    if (NewNr >= 0) {
+        if (GyldigFelt(NewNr))
+            FFelt[NewNr].FSit = siNormal;
+        NewNr = -1;
+        OldNr = -1;
+    }
+    FStartNr = v;
+    if (GyldigFelt(OverNr))
+        FFelt[OverNr].FSit = siNormal;
+    if (CompoMade && FOnStartNr)
+        FOnStartNr();
+    else
+        update();
+}
+
+void TFelter::SetAntalIalt(int v) {
+    if (v == FAntalIalt)
+        return;
+    FAntalIalt = v;
+    FelterBeregnet = false;
+    update();
+}
+
+void TFelter::SetRulBar(TRulBar* v) {
+    FRulBar = v;
+    if (v) {
+        if (FAntalIalt < FAntalFelter)
+            FAntalIalt = FAntalFelter;
+        v->SetOnChange([this] {
+            FelterBeregnet = false;
+            update();
+        });
+        v->SetOnPosition([this](int position) { SetStartNr(position); });
+        FelterBeregnet = false;
+    }
+    update();
+}
+
+void TFelter::SikrFelt(int n) {
+    if (FFelt.size() < n + 1)
+        FFelt.resize(n + 1);
+}
+
+void TFelter::InitFelt(int FeltAntal) {
+    FFelt.resize(qMax(FeltAntal, 0));
+}
+
+void TFelter::InitNormal(int FeltNr) {
+    if (FeltNr < 0)
+        return;
+    SikrFelt(FeltNr);
+    if (!CompoMade)
+        return;
+    NewNr = -1;
+    OldNr = -1;
+    FFelt[FeltNr].FSit = siNormal;
+}
+
+void TFelter::InitAktiv(int FeltNr) {
+    if (FeltNr < 0)
+        return;
+    SikrFelt(FeltNr);
+    FFelt[FeltNr].FSit = siAktiv;
+    NewNr = FeltNr;
+    OldNr = FeltNr;
+}
+
+void TFelter::InitOver(int FeltNr) {
+    if (FeltNr < 0)
+        return;
+    SikrFelt(FeltNr);
+    FFelt[FeltNr].FSit = siOver;
+    OverNr = FeltNr;
+}
+
+void TFelter::InitInAktiv(int FeltNr) {
+    if (FeltNr < 0)
+        return;
+    SikrFelt(FeltNr);
+    FFelt[FeltNr].FSit = siInAktiv;
+}
+
+void TFelter::EnabledAll(bool Aktiv) {
+    if (!CompoMade)
+        FFelt.resize(qMax(FAntalFelter, 0));
+    // The control's own state, whatever its parents say.
+    if (!testAttribute(Qt::WA_ForceDisabled) == Aktiv)
+        return;
+    setEnabled(Aktiv);
+    for (int i = 0; i < FFelt.size(); ++i) {
+        TFelt& f = FFelt[i];
+        if (!Aktiv) {
+            if (f.FSit == siAktiv)
+                f.Checked = true;
+            f.FSit = siInAktiv;
+            NewNr = -1;
+            OldNr = -1;
+        } else if (f.Checked) {
+            f.Checked = false;
+            f.FSit = siAktiv;
+            NewNr = i;
+            OldNr = i;
+        } else {
+            f.FSit = siNormal;
+        }
+    }
+    if (CompoMade)
+        update();
+}
+
+void TFelter::FeltRammeChange() {
+    FelterBeregnet = false;
+    if (FFeltRamme->Omrids())
+        FBrugOmrids = false;
+    update();
+}
+
+void TFelter::BeregnFelter(TCanvas& Can) {
+    const TXFeltRamme& f = *FFeltRamme;
+    if (FAntalVandret * FAntalLodret < FAntalFelter)
+        FAntalFelter = FAntalVandret * FAntalLodret;
+    FFelt.resize(qMax(FAntalFelter, 0));
+    FSlutNr = FStartNr + FAntalFelter - 1;
+    if (FAntalFelter <= 0)
+        return;
+    int left = CompoRekt.Left;
+    int top = CompoRekt.Top;
+    int b = CompoRekt.Width();
+    int c = CompoRekt.Height();
+    if (FRulBar) {
+        if (FAntalIalt < FAntalFelter)
+            FAntalIalt = FAntalFelter;
+        FRulBar->Beregn(Can, CompoRekt, FAntalIalt - FAntalFelter);
+        const int plads = FRulBar->Bredde() + FRulBar->Afstand() + 1;
+        if (FRulBar->Lodret())
+            b -= plads;
+        else
+            c -= plads;
+    }
+    b -= (FAntalVandret - 1) * f.AfstandLodret();
+    FFeltBredde = b / FAntalVandret;
+    c -= (FAntalLodret - 1) * f.AfstandVandret();
+    FFeltHojde = c / FAntalLodret;
+    left += (b % FAntalVandret) / 2;
+    top += (c % FAntalLodret) / 2;
+
+    int x = left;
+    int y = top;
+    const int r = f.Bredde();
+    for (int i = 0; i < FAntalFelter; ++i) {
+        TFelt& felt = FFelt[i];
+        felt.Nummer = i;
+        felt.X1 = x;
+        felt.Y1 = y;
+        felt.X2 = x + FFeltBredde;
+        felt.Y2 = y + FFeltHojde;
+        felt.YR = TRect{felt.X1, felt.Y1, felt.X2, felt.Y2};
+        felt.IR = felt.YR.Shrunk(r);
+        if (!FNumLodret) {
+            if ((i + 1) % FAntalVandret != 0) {
+                x = felt.X2 + f.AfstandLodret();
+            } else {
+                x = left;
+                y = felt.Y2 + f.AfstandVandret();
+            }
+        } else if ((i + 1) % FAntalLodret != 0) {
+            y = felt.Y2 + f.AfstandVandret();
+        } else {
+            x = felt.X2 + f.AfstandLodret();
+            y = top;
+        }
+    }
+    InRekt = FFelt[0].IR;
+    FelterBeregnet = !f.TilpasAlign();
+    CompoMade = true;
+}
+
+void TFelter::TegnFelt(TCanvas& Can, int i) {
+    if (!GyldigFelt(i))
+        return;
+    TXFeltRamme& f = *FFeltRamme;
+    const TFelt& felt = FFelt[i];
+    const quint8 s = felt.FSit;
+    const bool over = s == siOver || s == siOverAktiv;
+    if (FRulFunktion) {
+        TColor brush = f.FeltFarve();
+        switch (s) {
+        case siAktiv:
+        case siOverAktiv:
+            brush = f.AktivFarve();
+            break;
+        case siOver:
+            brush = FEnFunktionel ? f.AktivFarve() : f.FeltFarve();
+            break;
+        case siInAktiv:
+            brush = f.OverFarve();
+            break;
+        default:
+            break;
+        }
+        Can.SetBrushStyle(bsSolid);
+        Can.SetBrushColor(brush);
+        Can.SetPenColor(FBrugOverFarve && over ? f.OverFarve() : brush);
+        Can.Rectangle(felt.YR);
+        return;
+    }
+    if (FBrugAktivFarve)
+        f.SetFarveAktiv(s == siAktiv || s == siOverAktiv);
+    if (FBrugOverFarve)
+        f.SetFarveOver(ToolUdenAlleOppe() ? s == siOver : over);
+    if (FBrugOmrids)
+        f.SetAnvendOmrids(over);
+    switch (s) {
+    case siAktiv:
+        f.MakeRammeArt(Can, felt.YR, FReaktion);
+        break;
+    case siOver:
+        f.MakeRammeArt(Can, felt.YR, FOverReaktion);
+        break;
+    case siOverAktiv:
+        f.MakeRammeArt(Can, felt.YR, FToolFunktion || MouseNede ? FReaktion : FOverReaktion);
+        break;
+    default:
+        f.MakeRamme(Can, felt.YR);
+        break;
+    }
+}
+
+void TFelter::Paint(TCanvas& Can) {
+    TPropVar::Paint(Can);
+    if (FAntalFelter == 0)
+        return;
+    BeregnFelter(Can);
+    for (int i = 0; i < FAntalFelter; ++i)
+        TegnFelt(Can, i);
+    if (FRulBar) {
+        FRulBar->SetPosition(FStartNr);
+        FRulBar->Paint(Can);
+    }
+}
+
+void TFelter::MalFeltNu(TCanvas& Can, int i) {
+    TegnFelt(Can, i);
+}
+
+void TFelter::TegnStraks(const QRegion& Region, TFeltJob Job) {
+    if (!isVisible() || !updatesEnabled() || Region.isEmpty())
+        return;
+    FJob = std::move(Job);
+    FJobRegion = Region;
+    repaint(Region);
+    FJob = {};
+    FJobRegion = {};
+}
+
+void TFelter::MalFelt(int i) {
+    if (!CompoMade || !GyldigFelt(i) || i >= FAntalFelter)
+        return;
+    TegnStraks(FeltOmraade(i), [this, i](TCanvas& can) { MalFeltNu(can, i); });
+}
+
+void TFelter::MalFelter() {
+    if (!CompoMade)
+        return;
+    QRegion region;
+    const int n = qMin(FAntalFelter, int(FFelt.size()));
+    for (int i = 0; i < n; ++i)
+        region += FeltOmraade(i);
+    TegnStraks(region, [this, n](TCanvas& can) {
+        for (int i = 0; i < n; ++i)
+            MalFeltNu(can, i);
+    });
+}
+
+void TFelter::paintEvent(QPaintEvent* event) {
+    // A paint asked for by TegnStraks paints only its fields; anything more
+    // (another pending update merged in) is painted in full.
+    if (FJob && (event->region() - FJobRegion).isEmpty()) {
+        QPainter painter(this);
+        TCanvas can(&painter);
+        FJob(can);
+        return;
+    }
+    TPropVar::paintEvent(event);
+}

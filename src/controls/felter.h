@@ -1,0 +1,118 @@
+#pragma once
+
+#include "propvar.h"
+
+#include <QVector>
+#include <functional>
+#include <memory>
+
+class QAction;
+class TRulBar;
+
+// One field of a grid.
+struct TFelt {
+    int Nummer = 0;
+    int X1 = 0;
+    int Y1 = 0;
+    int X2 = 0;
+    int Y2 = 0;
+    // Frame rectangle, right and bottom included.
+    TRect YR;
+    // YR inside the field frame: where picture and text go.
+    TRect IR;
+    quint8 FSit = siNormal;
+    // The field was active when the grid was disabled.
+    bool Checked = false;
+    QAction* Action = nullptr;
+    bool ActionEnabled = false;
+};
+
+// Lays fields out in rows and columns inside the content rectangle, paints each
+// field's frame by its state, and shows AntalFelter fields of AntalIalt items
+// starting at item StartNr.
+class TFelter : public TPropVar {
+    Q_OBJECT
+public:
+    explicit TFelter(QWidget* parent = nullptr);
+    ~TFelter() override;
+
+    TXFeltRamme* FeltRamme() const { return FFeltRamme.get(); }
+    QAction* Action() const { return FAction; }
+    void SetAction(QAction* v) { FAction = v; }
+    const QVector<TFelt>& Felt() const { return FFelt; }
+    void SetFelt(const QVector<TFelt>& v) { FFelt = v; }
+
+    bool BrugAktivFarve() const { return FBrugAktivFarve; }
+    void SetBrugAktivFarve(bool v);
+    bool BrugOverFarve() const { return FBrugOverFarve; }
+    void SetBrugOverFarve(bool v);
+    bool BrugOmrids() const { return FBrugOmrids; }
+    void SetBrugOmrids(bool v);
+
+    int StartNr() const { return FStartNr; }
+    void SetStartNr(int v);
+    int SlutNr() const { return FSlutNr; }
+    int AntalIalt() const { return FAntalIalt; }
+    void SetAntalIalt(int v);
+    bool ToolFunktion() const { return FToolFunktion; }
+    void SetToolFunktion(bool v) { FToolFunktion = v; }
+    bool AlleOppe() const { return FAlleOppe; }
+    void SetAlleOppe(bool v) { FAlleOppe = v; }
+    // Not owned.
+    TRulBar* RulBar() const { return FRulBar; }
+    void SetRulBar(TRulBar* v);
+
+    void InitFelt(int FeltAntal);
+    void InitNormal(int FeltNr);
+    void InitAktiv(int FeltNr);
+    void InitOver(int FeltNr);
+    void InitInAktiv(int FeltNr);
+    void EnabledAll(bool Aktiv);
+
+    // Paints field i's frame for its state.
+    void TegnFelt(TCanvas& Can, int i);
+
+protected:
+    using TFeltJob = std::function<void(TCanvas& Can)>;
+
+    void paintEvent(QPaintEvent* event) override;
+    void Paint(TCanvas& Can) override;
+    void BeregnFelter(TCanvas& Can);
+
+    // Paints field i again at once, and nothing else of the control.
+    void MalFelt(int i);
+    // Paints every visible field again at once.
+    void MalFelter();
+    // Runs Job in a paint limited to Region, at once.
+    void TegnStraks(const QRegion& Region, TFeltJob Job);
+    // The steps that paint one field again by its state.
+    virtual void MalFeltNu(TCanvas& Can, int i);
+    // Lengthens the field array to hold field n.
+    void SikrFelt(int n);
+    bool GyldigFelt(int n) const { return n >= 0 && n < FFelt.size(); }
+    bool ToolUdenAlleOppe() const { return FToolFunktion && !FAlleOppe; }
+    QRect FeltOmraade(int i) const { return FFelt[i].YR.ToQRectInclusive(); }
+
+    QVector<TFelt> FFelt;
+    // A button is held down on the grid.
+    bool MouseNede = false;
+    // Called when StartNr changes after the first layout.
+    std::function<void()> FOnStartNr;
+
+private:
+    void FeltRammeChange();
+
+    std::unique_ptr<TXFeltRamme> FFeltRamme;
+    QAction* FAction = nullptr;
+    bool FBrugAktivFarve = false;
+    bool FBrugOverFarve = false;
+    bool FBrugOmrids = false;
+    int FStartNr = 0;
+    int FSlutNr = 0;
+    int FAntalIalt = 0;
+    bool FToolFunktion = false;
+    bool FAlleOppe = false;
+    TRulBar* FRulBar = nullptr;
+    TFeltJob FJob;
+    QRegion FJobRegion;
+};
