@@ -1,0 +1,412 @@
+#include "egenskabsform.h"
+
+#include "effectsoundplayer.h"
+#include "fileops.h"
+#include "messages.h"
+#include "options.h"
+#include "styles.h"
+#include "tavlixerror.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int maxStyrke = 28;
+constexpr int minAntalLykke = 8;
+constexpr int maxAntalLykke = 32;
+
+const QString ingenLyd = QStringLiteral("Ingen lyd");
+
+// The hint shows as tool tip and in the control panel's status bar.
+void setHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+
+QLabel* boldLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QFrame* separator() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+Tegenskabsform::Tegenskabsform(TavlixOptions& options, const QString& lydDir,
+                               std::unique_ptr<SoundPlayer> player, QWidget* parent)
+    : QDialog(parent), m_options(options), m_lydDir(lydDir), m_player(std::move(player)) {
+    if (!m_player)
+        m_player = std::make_unique<EffectSoundPlayer>();
+
+    setWindowTitle(QStringLiteral("Egenskaber"));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    setModal(false);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(13);
+    setFont(tahoma);
+    setFixedSize(455, 569);
+
+    PageControl = new QTabWidget;
+    PageControl->addTab(makeLykkehjulPage(), QStringLiteral("Lykkehjulet"));
+    PageControl->addTab(makeLydePage(), QStringLiteral("Lyde"));
+    PageControl->addTab(makeDesignPage(), QStringLiteral("Design"));
+
+    infoKnap = new QPushButton(QStringLiteral("Info"));
+    infoKnap->setObjectName(QStringLiteral("infoKnap"));
+    setHint(infoKnap, QStringLiteral("Information om egenskaber"));
+    lukKnap = new QPushButton(QStringLiteral("Luk"));
+    lukKnap->setObjectName(QStringLiteral("lukKnap"));
+    auto* strip = new QWidget;
+    strip->setFixedHeight(25);
+    auto* stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+    stripLayout->addWidget(infoKnap);
+    stripLayout->addStretch();
+    stripLayout->addWidget(lukKnap);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl, 1);
+    layout->addWidget(strip);
+
+    connect(lukKnap, &QPushButton::clicked, this, &QWidget::hide);
+    connect(infoKnap, &QPushButton::clicked, this, [this] {
+        if (helpInfo)
+            helpInfo(QStringLiteral("Egenskaber"));
+    });
+
+    // Setting the controls from the stored values runs their change handlers,
+    // so values that differ from the designed ones leave makeKnap enabled.
+    hentLydfiler();
+    CheckBox01->setChecked(m_options.medtagXtur);
+    CheckBox02->setChecked(m_options.medtagUtur);
+    CheckBox03->setChecked(m_options.medtagGet);
+    CheckBox04->setChecked(m_options.medtagFalit);
+    antalLykkeEdit->setText(QString::number(m_options.antalLykke));
+}
+
+Tegenskabsform::~Tegenskabsform() = default;
+
+QWidget* Tegenskabsform::makeLykkehjulPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(
+        new QLabel(QStringLiteral("Bestem elementer der skal medtages i lykkehjulet.")));
+
+    const auto checkBox = [this, layout](const char* name, const QString& text, bool& field) {
+        auto* box = new QCheckBox(text);
+        box->setObjectName(QLatin1String(name));
+        connect(box, &QCheckBox::toggled, this, [this, &field](bool checked) {
+            field = checked;
+            makeKnap->setEnabled(true);
+        });
+        layout->addWidget(box);
+        return box;
+    };
+    CheckBox01 = checkBox("CheckBox01", QStringLiteral("Ekstra tur: Spilleren får en ekstra tur"),
+                          m_options.medtagXtur);
+    CheckBox02 = checkBox("CheckBox02", QStringLiteral("Utur: Spilleren mister sin tur"),
+                          m_options.medtagUtur);
+    CheckBox03 = checkBox("CheckBox03", QStringLiteral("Gæt hele begrebet"), m_options.medtagGet);
+    CheckBox04 = checkBox("CheckBox04", QStringLiteral("Falit: Spilleren mister alle point"),
+                          m_options.medtagFalit);
+
+    auto* antalLabel = new QLabel(QStringLiteral(
+        "Antal elementer i lykkehjulet uden ovennævnte. Værdi mellem 8 og 32 begge medregnet."));
+    antalLabel->setWordWrap(true);
+    antalLabel->setFixedWidth(280);
+    antalLykkeEdit = new QLineEdit(QString::number(maxAntalLykke));
+    antalLykkeEdit->setObjectName(QStringLiteral("antalLykkeEdit"));
+    antalLykkeEdit->setFixedWidth(30);
+    antalLykkeEdit->installEventFilter(this);
+    connect(antalLykkeEdit, &QLineEdit::textChanged, this, &Tegenskabsform::antalLykkeChanged);
+    auto* antalRow = new QHBoxLayout;
+    antalRow->addWidget(antalLabel);
+    antalRow->addWidget(antalLykkeEdit, 0, Qt::AlignTop);
+    antalRow->addStretch();
+    layout->addLayout(antalRow);
+
+    makeKnap = new QPushButton(QStringLiteral("Gennemfør straks forandringer"));
+    makeKnap->setObjectName(QStringLiteral("makeKnap"));
+    makeKnap->setFixedWidth(215);
+    makeKnap->setEnabled(false);
+    connect(makeKnap, &QPushButton::clicked, this, &Tegenskabsform::makeKnapClick);
+    layout->addWidget(makeKnap, 0, Qt::AlignRight);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* Tegenskabsform::makeLydePage() {
+    auto* left = new QWidget;
+    left->setFixedWidth(177);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(boldLabel(QStringLiteral("Lyde")));
+    lydBar = new QScrollBar(Qt::Horizontal);
+    lydBar->setObjectName(QStringLiteral("lydBar"));
+    lydBar->setRange(0, maxStyrke);
+    lydBar->setSingleStep(1);
+    lydBar->setPageStep(2);
+    setHint(lydBar, QStringLiteral("Lydstyrke"));
+    connect(lydBar, &QScrollBar::valueChanged, this, &Tegenskabsform::lydBarChange);
+    auto* barRow = new QHBoxLayout;
+    barRow->addWidget(new QLabel(QStringLiteral("Lydstyrke")));
+    barRow->addWidget(lydBar, 1);
+    leftLayout->addLayout(barRow);
+
+    lydfilBox = new QListWidget;
+    lydfilBox->setObjectName(QStringLiteral("lydfilBox"));
+    connect(lydfilBox, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            alarmIndex = row;
+        playKnap->setEnabled(lydfilValgt());
+        emit lydfilValgtChanged(lydfilValgt());
+    });
+    connect(lydfilBox, &QListWidget::itemDoubleClicked, this, [this] {
+        if (lydfilBox->currentRow() >= 0)
+            playLydfil();
+    });
+    leftLayout->addWidget(lydfilBox, 1);
+    playKnap = new QPushButton(QStringLiteral("Afspil"));
+    playKnap->setObjectName(QStringLiteral("playKnap"));
+    setHint(playKnap, QStringLiteral("Afspil valgte lydfil"));
+    playKnap->setEnabled(false);
+    connect(playKnap, &QPushButton::clicked, this, &Tegenskabsform::playLydfil);
+    leftLayout->addWidget(playKnap);
+
+    auto* right = new QWidget;
+    right->setFixedWidth(238);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    QComboBox** boxes[] = {&lydbox1, &lydbox2, &lydbox3, &lydbox4, &lydbox5, &lydbox6};
+    for (int slot = 1; slot <= 6; ++slot) {
+        if (slot > 1)
+            rightLayout->addWidget(separator());
+        rightLayout->addWidget(makeSlot(slot, *boxes[slot - 1]));
+        m_slots[slot - 1] = *boxes[slot - 1];
+    }
+    rightLayout->addStretch();
+
+    auto* page = new QWidget;
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(left);
+    layout->addWidget(right);
+    return page;
+}
+
+QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box) {
+    static const char* const labels[] = {"Rigtigt bogstav", "Forkert bogstav", "U-tur",
+                                         "X-Tur",           "Hele ordet",      "Falit"};
+    // The designed items; building the sound-file list replaces them.
+    static const QStringList designed = {QStringLiteral("Beeth9"),
+                                         QStringLiteral("DingDong"),
+                                         QStringLiteral("Klokkespil"),
+                                         QStringLiteral("Melodi"),
+                                         QStringLiteral("Ohhnoo"),
+                                         QStringLiteral("Promenade"),
+                                         QStringLiteral("Ringeklokke"),
+                                         QStringLiteral("Stortromme"),
+                                         QStringLiteral("Strengefanfare"),
+                                         QStringLiteral("Telefonlyd"),
+                                         QStringLiteral("Tromme"),
+                                         QStringLiteral("Trumpet"),
+                                         QStringLiteral("Zylo")};
+
+    box = new QComboBox;
+    box->setObjectName(QStringLiteral("lydbox%1").arg(slot));
+    box->setMaxVisibleItems(24);
+    box->setFixedWidth(145);
+    box->addItems(designed);
+    auto* test = new QPushButton;
+    test->setObjectName(QStringLiteral("playknap%1").arg(slot));
+    test->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    setHint(test, QStringLiteral("Test alarmen"));
+    connect(test, &QPushButton::clicked, this, [this, box] { playAlarm(box->currentIndex(), 1); });
+
+    auto* widget = new QWidget;
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(boldLabel(QString::fromUtf8(labels[slot - 1])));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Lydfil")));
+    row->addWidget(box);
+    row->addWidget(test);
+    row->addStretch();
+    layout->addLayout(row);
+    return widget;
+}
+
+QWidget* Tegenskabsform::makeDesignPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(boldLabel(QStringLiteral("Design")));
+    designBox = new QComboBox;
+    designBox->setObjectName(QStringLiteral("designBox"));
+    designBox->setEditable(false);
+    connect(designBox, &QComboBox::activated, this, &Tegenskabsform::designBoxChange);
+    layout->addWidget(designBox);
+    layout->addStretch();
+    return page;
+}
+
+void Tegenskabsform::hentLydfiler() {
+    QStringList files;
+    bool listed = true;
+    try {
+        if (QDir(m_lydDir).exists())
+            files = FileOps::listFiles(m_lydDir, QStringLiteral(".wav"));
+    } catch (const TavlixError&) {
+        listed = false;
+        Messages::info(QStringLiteral("Der opstod en fejl under filindlæsningen."), this);
+        hide();
+    }
+    if (listed) {
+        lydfilBox->clear();
+        lydfilBox->addItem(ingenLyd);
+        for (const QString& file : std::as_const(files)) {
+            auto* item = new QListWidgetItem(file.chopped(4), lydfilBox);
+            // The real name, so a file named "X.WAV" is found where names are case-sensitive.
+            item->setData(Qt::UserRole, file);
+            m_player->preload(QDir(m_lydDir).filePath(file));
+        }
+        lydfilBox->setCurrentRow(0);
+        QStringList items;
+        for (int i = 0; i < lydfilBox->count(); ++i)
+            items << lydfilBox->item(i)->text();
+        for (QComboBox* box : m_slots) {
+            box->clear();
+            box->addItems(items);
+        }
+    }
+    // Also after a failed listing, so the stored choices are written back unchanged.
+    const int lydIndex[] = {m_options.lydIndex1, m_options.lydIndex2, m_options.lydIndex3,
+                            m_options.lydIndex4, m_options.lydIndex5, m_options.lydIndex6};
+    for (int i = 0; i < 6; ++i)
+        m_slots[i]->setCurrentIndex(lydIndex[i]); // an index beyond the list selects nothing
+    lydBar->setValue(m_options.styrkePos);
+    setLydstyrke(lydBar->value());
+}
+
+void Tegenskabsform::storeSoundChoices() {
+    int* lydIndex[] = {&m_options.lydIndex1, &m_options.lydIndex2, &m_options.lydIndex3,
+                       &m_options.lydIndex4, &m_options.lydIndex5, &m_options.lydIndex6};
+    for (int i = 0; i < 6; ++i)
+        *lydIndex[i] = m_slots[i]->currentIndex();
+    m_options.styrkePos = lydBar->value();
+}
+
+void Tegenskabsform::playEvent(int playNo) {
+    if (playNo >= 1 && playNo <= 6)
+        playAlarm(m_slots[playNo - 1]->currentIndex(), 1);
+}
+
+void Tegenskabsform::playAlarm(int aIndex, int aAntal) {
+    // 0 is "Ingen lyd"; a slot with nothing selected (-1) is silent as well.
+    if (aIndex <= 0 || aIndex >= lydfilBox->count())
+        return;
+    const QString path =
+        QDir(m_lydDir).filePath(lydfilBox->item(aIndex)->data(Qt::UserRole).toString());
+    const int starts = aAntal == 0 ? 1 : aAntal;
+    for (int i = 0; i < starts; ++i)
+        m_player->play(path);
+}
+
+void Tegenskabsform::playLydfil() {
+    playAlarm(alarmIndex, alarmAntal);
+}
+
+bool Tegenskabsform::lydfilValgt() const {
+    return lydfilBox->currentRow() > 0;
+}
+
+double Tegenskabsform::lydstyrke(int position) {
+    return position * 2304 / 65535.0;
+}
+
+QString Tegenskabsform::styrkeHint(int position) {
+    return QStringLiteral("Lydstyrke: %1%").arg(qRound(position * 100.0 / maxStyrke));
+}
+
+void Tegenskabsform::setLydstyrke(int position) {
+    m_player->setVolume(lydstyrke(position));
+}
+
+void Tegenskabsform::lydBarChange(int position) {
+    setLydstyrke(position);
+    setHint(lydBar, styrkeHint(position));
+}
+
+void Tegenskabsform::antalLykkeChanged(const QString& text) {
+    if (text.isEmpty())
+        return;
+    makeKnap->setEnabled(true);
+    bool ok = false;
+    int value = text.toInt(&ok);
+    if (!ok) {
+        // Only digits get past the keyboard; pasted text may still be anything.
+        const bool digitsOnly =
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+        if (!digitsOnly) {
+            Messages::error(QStringLiteral("'%1' er ikke et gyldigt tal.").arg(text), this);
+            return;
+        }
+        value = maxAntalLykke; // too many digits for an int: far above the range
+    }
+    m_options.antalLykke = std::clamp(value, minAntalLykke, maxAntalLykke);
+}
+
+void Tegenskabsform::makeKnapClick() {
+    antalLykkeEdit->setText(QString::number(m_options.antalLykke));
+    if (makeLykkehjulet)
+        makeLykkehjulet();
+}
+
+void Tegenskabsform::fyldDesignliste() {
+    if (m_options.designname.isEmpty())
+        m_options.designname = QStringLiteral("Iceberg Classico");
+    designBox->clear();
+    designBox->addItems(Styles::names());
+    // MatchFixedString ignores case, as the style service does.
+    designBox->setCurrentIndex(designBox->findText(m_options.designname, Qt::MatchFixedString));
+    designBox->setMaxVisibleItems(std::max(1, designBox->count()));
+}
+
+void Tegenskabsform::designBoxChange() {
+    const QString name = designBox->currentText();
+    if (name.compare(m_options.designname, Qt::CaseInsensitive) == 0)
+        return;
+    m_options.designname = name;
+    Styles::setCurrent(name, true);
+}
+
+bool Tegenskabsform::eventFilter(QObject* watched, QEvent* event) {
+    // antalLykkeEdit takes only digits from the keyboard; shortcuts and editing keys pass.
+    if (watched == antalLykkeEdit && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isDigit())
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
