@@ -1,6 +1,11 @@
-#Field grids : core, text grids, buttons, tool grids and lists.
-add_library(tavlix_controls_felter STATIC ${CMAKE_CURRENT_LIST_DIR} /
-            grundfelt.cpp ${CMAKE_CURRENT_LIST_DIR} / propvar.h ${CMAKE_CURRENT_LIST_DIR} /
-            felter.cpp ${CMAKE_CURRENT_LIST_DIR} / feltbit.h ${CMAKE_CURRENT_LIST_DIR} / rulbar.h)
-    target_include_directories(tavlix_controls_felter PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-        target_link_libraries(tavlix_controls_felter PUBLIC tavlix_controls_base)
+# Field grids: core, text grids, buttons, tool grids and lists.
+add_library(tavlix_controls_felter STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/grundfelt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/propvar.h
+  ${CMAKE_CURRENT_LIST_DIR}/feltbit.h
+  ${CMAKE_CURRENT_LIST_DIR}/rulbar.h
+  ${CMAKE_CURRENT_LIST_DIR}/felter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tekstfelter.cpp
+)
+target_include_directories(tavlix_controls_felter PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(tavlix_controls_felter PUBLIC tavlix_controls_base)

@@ -1,0 +1,193 @@
+#include "tekstfelter.h"
+
+#include "canvas.h"
+#include "compotekst.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+
+TBitmapFelter::TBitmapFelter(QWidget* parent)
+    : TFelter(parent), FFeltBitmap(std::make_unique<TFeltBit>()) {
+    FFeltBitmap->SetOnChange([this] { update(); });
+}
+
+TBitmapFelter::~TBitmapFelter() {
+    delete FTimer.data();
+}
+
+void TBitmapFelter::SetTimerType(TTimerType v) {
+    FTimerType = v;
+    FFeltBitmap->SetCompoColor(FeltRamme()->FeltFarve());
+    FFeltBitmap->SetAnimation(v != ttIngen);
+}
+
+void TBitmapFelter::SetTimer(QTimer* v) {
+    if (v == FTimer)
+        return;
+    FTimer = v;
+    if (v) {
+        v->stop();
+        QObject::disconnect(v, &QTimer::timeout, nullptr, nullptr);
+        connect(v, &QTimer::timeout, this, &TBitmapFelter::TimerTik);
+    }
+}
+
+void TBitmapFelter::StartTimer() {
+    if (FTimer && !FTimer->isActive()) {
+        FTimer->start();
+        FFeltBitmap->SetAnimation(true);
+    }
+}
+
+void TBitmapFelter::SlutTimer() {
+    if (FTimer && FTimer->isActive()) {
+        FTimer->stop();
+        FFeltBitmap->SetTimerNr(0);
+        FFeltBitmap->SetAnimation(false);
+    }
+}
+
+void TBitmapFelter::TegnBitmap(TCanvas& Can, int i) {
+    if (GyldigFelt(i))
+        FFeltBitmap->PutBitmapListe(i + StartNr(), Can, FFelt[i].IR, FFelt[i].FSit);
+}
+
+void TBitmapFelter::Paint(TCanvas& Can) {
+    TFelter::Paint(Can);
+    if (FAntalFelter == 0)
+        return;
+    FFeltBitmap->SetAntal(FAntalFelter);
+    for (int i = 0; i < FAntalFelter; ++i)
+        TegnBitmap(Can, i);
+}
+
+void TBitmapFelter::MalFeltNu(TCanvas& Can, int i) {
+    TFelter::MalFeltNu(Can, i);
+    TegnBitmap(Can, i);
+}
+
+void TBitmapFelter::TimerTik() {
+    int feltNr = -1;
+    switch (FTimerType) {
+    case ttIngen:
+        return;
+    case ttOver:
+        feltNr = OverNr;
+        if (GyldigFelt(OverNr) && CompoMade)
+            TegnStraks(FeltOmraade(OverNr), [this](TCanvas& can) { TegnBitmap(can, OverNr); });
+        break;
+    case ttKonstant:
+        feltNr = FAntalFelter - 1;
+        if (CompoMade) {
+            QRegion region;
+            for (int i = 0; i < qMin(FAntalFelter, int(FFelt.size())); ++i)
+                region += FeltOmraade(i);
+            TegnStraks(region, [this](TCanvas& can) {
+                for (int i = 0; i < qMin(FAntalFelter, int(FFelt.size())); ++i)
+                    TegnBitmap(can, i);
+            });
+        }
+        break;
+    }
+    if (FOnAni)
+        FOnAni(feltNr, FFeltBitmap->TimerNr() + 1);
+    int nr = FFeltBitmap->TimerNr() + 1;
+    if (nr >= FTimerSekvenser)
+        nr = 0;
+    FFeltBitmap->SetTimerNr(nr);
+}
+
+TTekstFelter::TTekstFelter(QWidget* parent) : TBitmapFelter(parent) {}
+
+void TTekstFelter::SetTekstListe(const QStringList& v) {
+    FTekstListe = v;
+    update();
+}
+
+void TTekstFelter::SetCompoTekst(TCompoTekst* v) {
+    FCompoTekst = v;
+    if (v)
+        v->SetOnChange([this](TCompoTekst*) { update(); });
+    update();
+}
+
+void TTekstFelter::SaetTekst(int Nr, const QString& S) {
+    if (Nr < 0)
+        return;
+    while (FTekstListe.size() <= Nr)
+        FTekstListe.append(QString());
+    FTekstListe[Nr] = S;
+}
+
+void TTekstFelter::Tekst(int TotalNr, const QString& S) {
+    if (!CompoMade)
+        FTekstListe.append(S);
+    else
+        SaetTekst(TotalNr, S);
+}
+
+void TTekstFelter::TekstFelt(int Nr, const QString& S) {
+    SaetTekst(Nr, S);
+    if (!CompoMade || Nr < StartNr() || Nr > SlutNr())
+        return;
+    const int f = Nr - StartNr();
+    if (!GyldigFelt(f))
+        return;
+    TegnStraks(FeltOmraade(f), [this, f, S](TCanvas& can) {
+        const TFelt& felt = FFelt[f];
+        FeltRamme()->MakeRamme(can, felt.YR);
+        TegnBitmap(can, f);
+        if (FCompoTekst)
+            FCompoTekst->SkrivTekst(can, felt.IR, Font(), S, felt.FSit);
+    });
+}
+
+namespace {
+
+// Measures with a canvas of its own, as outside a paint there is none.
+template <typename F> int Maal(const TFont& font, F&& f) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TCanvas can(&painter);
+    can.SetFont(font);
+    return f(can);
+}
+
+} // namespace
+
+int TTekstFelter::TekstHojde() const {
+    if (FTekstListe.isEmpty())
+        return 0;
+    return Maal(Font(), [](TCanvas& can) { return can.TextHeight(QStringLiteral("Aykj")); });
+}
+
+int TTekstFelter::TekstBredde() const {
+    if (FTekstListe.isEmpty())
+        return 0;
+    return Maal(Font(), [this](TCanvas& can) {
+        int w = 0;
+        for (const QString& s : FTekstListe)
+            w = qMax(w, can.TextWidth(s));
+        return w;
+    });
+}
+
+void TTekstFelter::TegnTekst(TCanvas& Can, int i) {
+    const int k = i + StartNr();
+    if (FCompoTekst && GyldigFelt(i) && k >= 0 && k < FTekstListe.size())
+        FCompoTekst->SkrivTekst(Can, FFelt[i].IR, Font(), FTekstListe[k], FFelt[i].FSit);
+}
+
+void TTekstFelter::Paint(TCanvas& Can) {
+    TBitmapFelter::Paint(Can);
+    if (!FCompoTekst)
+        return;
+    for (int i = 0; i < FAntalFelter; ++i)
+        TegnTekst(Can, i);
+}
+
+void TTekstFelter::MalFeltNu(TCanvas& Can, int i) {
+    TBitmapFelter::MalFeltNu(Can, i);
+    TegnTekst(Can, i);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "feltbit.h"
+#include "felter.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QTimer;
+class TCompoTekst;
+
+enum TTimerType : quint8 { ttIngen, ttOver, ttKonstant };
+
+// Adds a picture per field and an optional animation timer.
+class TBitmapFelter : public TFelter {
+    Q_OBJECT
+public:
+    using TAniEvent = std::function<void(int FeltNr, int AniNr)>;
+
+    explicit TBitmapFelter(QWidget* parent = nullptr);
+    ~TBitmapFelter() override;
+
+    TFeltBit* FeltBitmap() const { return FFeltBitmap.get(); }
+    TTimerType TimerType() const { return FTimerType; }
+    void SetTimerType(TTimerType v);
+    // The grid takes the timer over and frees it with itself.
+    QTimer* Timer() const { return FTimer; }
+    void SetTimer(QTimer* v);
+    int TimerSekvenser() const { return FTimerSekvenser; }
+    void SetTimerSekvenser(int v) { FTimerSekvenser = v; }
+    const TAniEvent& OnAni() const { return FOnAni; }
+    void SetOnAni(TAniEvent e) { FOnAni = std::move(e); }
+
+    void StartTimer();
+    void SlutTimer();
+
+protected:
+    void Paint(TCanvas& Can) override;
+    void MalFeltNu(TCanvas& Can, int i) override;
+    void TegnBitmap(TCanvas& Can, int i);
+    void TimerTik();
+
+private:
+    std::unique_ptr<TFeltBit> FFeltBitmap;
+    TTimerType FTimerType = ttIngen;
+    QPointer<QTimer> FTimer;
+    int FTimerSekvenser = 0;
+    TAniEvent FOnAni;
+};
+
+// Adds the item texts, drawn into the fields through a text style.
+class TTekstFelter : public TBitmapFelter {
+    Q_OBJECT
+public:
+    explicit TTekstFelter(QWidget* parent = nullptr);
+
+    // Item k is shown in field k - StartNr. Changing the list in place does
+    // not repaint; setting it does.
+    const QStringList& TekstListe() const { return FTekstListe; }
+    QStringList& TekstListe() { return FTekstListe; }
+    void SetTekstListe(const QStringList& v);
+    // Not owned; none draws no texts.
+    TCompoTekst* CompoTekst() const { return FCompoTekst; }
+    void SetCompoTekst(TCompoTekst* v);
+
+    // Stores an item text without drawing it.
+    void Tekst(int TotalNr, const QString& S);
+    // Stores an item text and draws its field at once when it is visible.
+    void TekstFelt(int Nr, const QString& S);
+    int TekstHojde() const;
+    int TekstBredde() const;
+
+protected:
+    void Paint(TCanvas& Can) override;
+    void MalFeltNu(TCanvas& Can, int i) override;
+    void TegnTekst(TCanvas& Can, int i);
+
+private:
+    void SaetTekst(int Nr, const QString& S);
+
+    QStringList FTekstListe;
+    QPointer<TCompoTekst> FCompoTekst;
+};
