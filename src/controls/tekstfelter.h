@@ -1,15 +1,14 @@
 #pragma once
 
+#include "compotekst.h"
 #include "feltbit.h"
 #include "felter.h"
 
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <memory>
-
-class QTimer;
-class TCompoTekst;
 
 enum TTimerType : quint8 { ttIngen, ttOver, ttKonstant };
 
