@@ -1,4 +1,6 @@
 add_library(tavlix_filedata STATIC
+  deltagerfil.cpp
+  emnefil.cpp
   filnavne.cpp
 )
 target_include_directories(tavlix_filedata PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

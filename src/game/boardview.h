@@ -18,7 +18,8 @@ public:
     virtual int displayBredde() const = 0;
     // Left and right margin of the word board's field area (GrundRamme.AfstandLodret).
     virtual void setDisplayMargen(int margen) = 0;
-    // Text of word board field felt, 0 .. AntalFelter - 1.
+    // Text of word board field felt, 0..29: the board keeps 30 texts and shows the
+    // first AntalFelter of them.
     virtual void setDisplayTekst(int felt, const QString& tekst) = 0;
 
     // Letter boards and the control panel's keyboard; an empty text marks a played letter.

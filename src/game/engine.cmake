@@ -1,5 +1,9 @@
 add_library(tavlix_engine STATIC
+  gemtspil.cpp
+  lykkehjul.cpp
   options.cpp
+  tavlixfiler.cpp
+  tavlixspil.cpp
 )
 target_include_directories(tavlix_engine PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(tavlix_engine PUBLIC tavlix_platform tavlix_filedata)

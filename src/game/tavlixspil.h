@@ -1,0 +1,145 @@
+#pragma once
+
+#include "datafolders.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class BoardView;
+class RandomSource;
+struct TavlixOptions;
+
+// The game: players and their points, the words of a topic, the points wheel, the
+// turns and the saved game. It holds every rule and shows its state through a
+// BoardView; the windows forward the game master's commands to it.
+class TavlixSpil {
+public:
+    static constexpr int maksSpillere = 10;
+    // The wheel list has 40 positions and 8 visible fields, so its first visible
+    // entry never passes 32.
+    static constexpr int pointlisteIalt = 40;
+    static constexpr int pointlisteFelter = 8;
+    static constexpr int maksStartNr = pointlisteIalt - pointlisteFelter;
+    // Only the distinct multiples of 50 from 100 to 1950, and 2000, are point values.
+    static constexpr int maksPointVaerdier = 39;
+    // Keyboard fields 0..19 are consonants, 20..28 vowels; field 29 has no letter.
+    static constexpr int antalKonsonanter = 20;
+    static constexpr int antalVokaler = 9;
+    static constexpr int tomTast = 29;
+    static constexpr int maksOrdFelter = 30;
+
+    TavlixSpil(BoardView& board, TavlixOptions& options, const DataFolders& folders,
+               RandomSource& random);
+
+    // Turns.
+    void nyTur();
+    void handling();
+    // A click on keyboard field FeltNr (0..29).
+    void ordDisplayMus(int FeltNr);
+    void findBogstav();
+    void gaetBegrebet(const QString& S);
+    void opgivGetKnapClick();
+    void udskrivPoint();
+    static QString storeBogstaver(const QString& S);
+
+    // The points wheel.
+    void makeLykkehjulet();
+    void getPoint();
+    // One tick of the wheel's clock.
+    void TimerTimer();
+    void drejHjul();
+    void hjulUdfald();
+    static int hentTal(const QString& S);
+    // Stops a running spin without an outcome.
+    void stopHjul();
+    // The wheel at its start, as the board's first showing puts it.
+    void nulstilHjul();
+
+    // Words in play.
+    void AtavlixExecute();
+    void nytOrdKnapClick();
+    void opgivKnapClick();
+    void nulstilSpil();
+    bool klarTilSpil();
+    void visKategori();
+    void nytOrd();
+    void nulstilBogstaver();
+    void setOrdFelter(int n);
+
+    // The saved game.
+    void gemSpil();
+    void hentSpil();
+    void genoptagSpil();
+
+    // Topics and participants.
+    bool vaelgEmnefil();
+    bool indlaesEmnefil();
+    void AdeltagereExecute();
+    bool indlaesDeltagere();
+    // The control panel's first showing: loads the remembered participants.
+    void FormShow();
+    void aGemHentDeltagereExecute();
+    QString aGemHentDeltagereCaption() const;
+
+    // Enabled states of the commands that depend on the game.
+    bool AheleBegrebetEnabled(const QString& gaet) const { return gameOn && !gaet.isEmpty(); }
+    bool AgemTavlixEnabled() const { return spilKanGemmes; }
+    bool AhentTavlixEnabled() const { return !gameOn; }
+
+    // Game state.
+    bool opstart = true;
+    QStringList SLemne;
+    QStringList SLdeltagere;
+    int spillerAntal = 0;
+    int antalOrd = 0;
+    QString kategori;
+    QString Ordet;
+    QChar bogstav;
+    int antalBogstaverFundet = 0;
+    int antalOrdFundet = 0;
+    bool spilKanGemmes = false;
+    QString gemHentFilnavn;
+    QString emnefil;
+    QString deltagerfil;
+    int emneType = 0;
+    int pointSats = 400;
+    int Tur = 0;
+    bool falit = false;
+    bool utur = false;
+    bool xtur = false;
+    bool gTur = false;
+    bool vokal = false;
+    // Indexed by player number 1..10; index 0 is unused.
+    std::array<int, maksSpillere + 1> SpillerPoint{};
+    std::array<QString, maksSpillere + 1> SpillerNavne{};
+    bool gameOn = false;
+
+    // The wheel.
+    QStringList lykkeliste; // the entries in wheel order
+    int pointNummer = 0;
+    int lykkeAntal = 0;
+    int randomAntal = 0;
+    int antalrul = 0;
+    bool hjulKoerer = false;
+
+    // What the boards show, as the rules read it back.
+    std::array<QString, maksOrdFelter> displayTekst{};
+    std::array<QString, antalKonsonanter> konsonantTekst{};
+    std::array<QString, antalVokaler> vokalTekst{};
+    std::array<QString, tomTast + 1> ordDisplayTekst{};
+    QStringList infoMemo;
+
+private:
+    void setInfoMemo(const QStringList& linjer);
+    void setTimer(bool enabled);
+    QString deltagerNavn(int k) const;
+    bool laesEmne(bool medKategori);
+    void visSkemaHoved();
+
+    BoardView& m_board;
+    TavlixOptions& m_options;
+    DataFolders m_folders;
+    RandomSource& m_random;
+};
