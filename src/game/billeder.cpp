@@ -1,0 +1,116 @@
+#include "billeder.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+QPixmap programBillede(int side) {
+    QPixmap pix(side, side);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 32.0, side / 32.0);
+    p.setPen(QPen(QColor(0, 0, 128), 1.5));
+    p.setBrush(QColor(166, 202, 240));
+    p.drawRoundedRect(QRectF(1, 4, 30, 24), 3, 3);
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(QColor(255, 251, 240));
+    for (int i = 0; i < 3; ++i)
+        p.drawRect(QRectF(4 + 8.5 * i, 9, 7, 10));
+    p.setPen(QColor(0, 0, 128));
+    QFont f;
+    f.setPixelSize(9);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(4, 9, 7, 10), Qt::AlignCenter, QStringLiteral("T"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 0));
+    p.drawPolygon(QPolygonF({QPointF(12, 27), QPointF(20, 27), QPointF(16, 21)}));
+    return pix;
+}
+
+} // namespace
+
+namespace Billeder {
+
+QIcon programIkon() {
+    QIcon icon;
+    for (const int side : {16, 32, 48, 64})
+        icon.addPixmap(programBillede(side));
+    return icon;
+}
+
+QIcon ikon(const QString& themeName, const QString& tegn, const QColor& farve) {
+    if (QIcon::hasThemeIcon(themeName))
+        return QIcon::fromTheme(themeName);
+    QIcon icon;
+    for (const int side : {16, 24, 32}) {
+        QPixmap pix(side, side);
+        pix.fill(Qt::transparent);
+        QPainter p(&pix);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(farve.darker(160), 1));
+        p.setBrush(farve);
+        p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+        QFont f;
+        f.setPixelSize(side * 2 / 3);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(farve.lightness() > 150 ? Qt::black : Qt::white);
+        p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, tegn);
+        icon.addPixmap(pix);
+    }
+    return icon;
+}
+
+QPixmap overskriftBaggrund() {
+    QPixmap pix(64, 36);
+    QPainter p(&pix);
+    QLinearGradient g(0, 0, 0, 36);
+    g.setColorAt(0, QColor(70, 90, 170));
+    g.setColorAt(0.45, QColor(0, 0, 128));
+    g.setColorAt(1, QColor(0, 0, 80));
+    p.fillRect(pix.rect(), g);
+    return pix;
+}
+
+QPixmap skillestribe() {
+    QPixmap pix(64, 5);
+    QPainter p(&pix);
+    QLinearGradient g(0, 0, 0, 5);
+    g.setColorAt(0, QColor(255, 255, 255));
+    g.setColorAt(0.5, QColor(166, 202, 240));
+    g.setColorAt(1, QColor(0, 0, 128));
+    p.fillRect(pix.rect(), g);
+    return pix;
+}
+
+QPixmap picClosed() {
+    QPixmap pix(32, 36);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath bue;
+    bue.moveTo(9, 17);
+    bue.lineTo(9, 11);
+    bue.arcTo(QRectF(9, 3, 14, 16), 180, -180);
+    bue.lineTo(23, 17);
+    p.setPen(QPen(QColor(128, 128, 128), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bue);
+    QLinearGradient g(0, 16, 0, 34);
+    g.setColorAt(0, QColor(255, 220, 80));
+    g.setColorAt(1, QColor(180, 130, 0));
+    p.setPen(QPen(QColor(120, 80, 0), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(4.5, 16.5, 23, 18), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 40, 0));
+    p.drawEllipse(QRectF(14, 21, 4, 4));
+    p.drawRect(QRectF(15, 24, 2, 6));
+    return pix;
+}
+
+} // namespace Billeder

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// The game's pictures. Window and action icons come from the desktop's icon theme
+// when it has them; everything else is drawn here, so the program ships no image files.
+namespace Billeder {
+
+// The program's icon: a board with a letter field and a wheel pointer.
+QIcon programIkon();
+// An action icon: the theme's `themeName`, else a disc in `farve` carrying `tegn`.
+QIcon ikon(const QString& themeName, const QString& tegn, const QColor& farve);
+// The headers' background: a navy band, light at the top edge.
+QPixmap overskriftBaggrund();
+// The separator strips between the board's rows: a thin sky-blue ridge.
+QPixmap skillestribe();
+// The control panel's decoration beside "Nyt ord": a closed padlock, 32 x 36.
+QPixmap picClosed();
+
+} // namespace Billeder

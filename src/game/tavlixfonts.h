@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tfont.h"
+
+#include <QFont>
+#include <QString>
+
+// The fonts the windows were designed with (Tahoma, Arial, MS Sans Serif) are
+// rarely installed outside Windows. Each is taken when present; otherwise the
+// first installed sans-serif that still fits the designed fields is used.
+namespace TavlixFonts {
+
+// The family to draw `designed` with at px pixels.
+QString familie(const QString& designed, int px);
+// A font of the designed family (or its stand-in) at px pixels.
+QFont font(const QString& designed, int px, bool bold = false);
+// The same as a font of the drawn controls.
+TFont tfont(const QString& designed, int px, TColor color = clWindowText, bool bold = false);
+
+} // namespace TavlixFonts

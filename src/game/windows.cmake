@@ -1,0 +1,17 @@
+# The game windows: the board, the control panel and the About window.
+add_library(tavlix_windows STATIC
+  aboutbox.cpp
+  billeder.cpp
+  hintrouter.cpp
+  tavlixfonts.cpp
+)
+target_include_directories(tavlix_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(tavlix_windows PUBLIC tavlix_engine tavlix_controls tavlix_platform Qt6::Widgets)
+if(TARGET tavlix_editors)
+  target_link_libraries(tavlix_windows PUBLIC tavlix_editors)
+  target_compile_definitions(tavlix_windows PUBLIC TAVLIX_HAS_EDITORS)
+endif()
+if(TARGET tavlix_settings)
+  target_link_libraries(tavlix_windows PUBLIC tavlix_settings)
+  target_compile_definitions(tavlix_windows PUBLIC TAVLIX_HAS_SETTINGS)
+endif()
