@@ -90,6 +90,8 @@ protected:
     // Lengthens the field array to hold field n.
     void SikrFelt(int n);
     bool GyldigFelt(int n) const { return n >= 0 && n < FFelt.size(); }
+    // Moves the item window without clamping, repainting or notifying.
+    void SaetStartNr(int v) { FStartNr = v; }
     bool ToolUdenAlleOppe() const { return FToolFunktion && !FAlleOppe; }
     QRect FeltOmraade(int i) const { return FFelt[i].YR.ToQRectInclusive(); }
 
@@ -109,7 +111,11 @@ private:
     bool FBrugOmrids = false;
     int FStartNr = 0;
     int FSlutNr = 0;
+
+protected:
     int FAntalIalt = 0;
+
+private:
     bool FToolFunktion = false;
     bool FAlleOppe = false;
     TRulBar* FRulBar = nullptr;

@@ -2,10 +2,9 @@
 
 #include "trect.h"
 
-#include <QtGlobal>
+#include <Qt>
 #include <functional>
 
-class QMouseEvent;
 class TCanvas;
 
 // What a grid asks of a scroll bar attached as RulBar. No grid of the game has
@@ -24,9 +23,10 @@ public:
     virtual bool Lodret() const = 0;
     virtual void SetPosition(int v) = 0;
     virtual void Paint(TCanvas& Can) = 0;
-    virtual void MouseDown(QMouseEvent* event) = 0;
-    virtual void MouseMove(QMouseEvent* event) = 0;
-    virtual void MouseUp(QMouseEvent* event) = 0;
+    // Presses outside the fields, and every move and release, of the grid.
+    virtual void MouseDown(Qt::MouseButton Button, int X, int Y) = 0;
+    virtual void MouseMove(int X, int Y) = 0;
+    virtual void MouseUp(Qt::MouseButton Button, int X, int Y) = 0;
 
     // A change of the bar's settings, and a new position chosen on the bar.
     void SetOnChange(TNotify e) { FOnChange = std::move(e); }

@@ -1,0 +1,120 @@
+#include "knabber.h"
+
+#include "rulbar.h"
+
+void TKnabMus::MouseDown(Qt::MouseButton Button, int X, int Y) {
+    if (FAntalFelter == 0)
+        return;
+    const int i = FeltVed(X, Y);
+    if (i < 0) {
+        if (RulBar())
+            RulBar()->MouseDown(Button, X, Y);
+        return;
+    }
+    if (FFelt[i].FSit == siInAktiv)
+        return;
+    NewNr = i;
+    // Set before the repaint, so that a hovered field is drawn pressed.
+    MouseNede = true;
+    MouseOver = true;
+    if (TimerType() == ttOver)
+        SlutTimer();
+    SaetAktiv(i, true);
+}
+
+void TKnabMus::MouseMove(int X, int Y) {
+    if (!CompoMade || FAntalFelter == 0)
+        return;
+    if (MouseNede) {
+        const bool inde = IFelt(NewNr, X, Y);
+        if (inde && !MouseOver) {
+            MouseOver = true;
+            SaetAktiv(NewNr, true);
+        } else if (!inde && MouseOver) {
+            MouseOver = false;
+            SaetAktiv(NewNr, false);
+        }
+    } else if (MusOver()) {
+        MusOverFelt(X, Y);
+    }
+    if (RulBar())
+        RulBar()->MouseMove(X, Y);
+}
+
+void TKnabMus::MouseUp(Qt::MouseButton Button, int X, int Y) {
+    if (FAntalFelter == 0)
+        return;
+    if (RulBar())
+        RulBar()->MouseUp(Button, X, Y);
+    if (!MouseNede)
+        return;
+    MouseNede = false;
+    MouseOver = false;
+    SaetAktiv(NewNr, false);
+    // The released field is on screen before anything reacts to the click.
+    Behandl();
+    const bool inde = IFelt(NewNr, X, Y);
+    if (TimerType() == ttOver)
+        StartTimer();
+    if (!inde)
+        return;
+    UdfoerAction(NewNr);
+    RaiseMus(Button, NewNr);
+}
+
+void TKnabKey::KeyDown(int Key) {
+    if (FAntalFelter == 0)
+        return;
+    switch (Key) {
+    case VK_RETURN: {
+        const quint8 s = Sit(OverNr);
+        if (OverNr < 0 || (s != siOver && s != siOverAktiv))
+            return;
+        NewNr = OverNr;
+        if (!UdfoerAction(NewNr))
+            RaiseMus(Qt::LeftButton, NewNr);
+        return;
+    }
+    case VK_SPACE: {
+        const int f = OverNr >= 0 ? OverNr : NaesteFelt(VK_RIGHT);
+        if (f < 0)
+            return;
+        const quint8 s = Sit(f);
+        SaetOver(f, !(s == siOver || s == siOverAktiv));
+        return;
+    }
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: {
+        const int t = NaesteFelt(Key);
+        if (t < 0 || t == OverNr)
+            return;
+        SaetOver(OverNr, false);
+        OverNr = t;
+        SaetOver(t, true);
+        RaiseMusOver(OverNr);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+TKnabber::TKnabber(QWidget* parent) : TKnabKey(parent) {
+    SetAntalVandret(1);
+    SetAntalLodret(1);
+    SetAntalFelter(1);
+    SetReaktion(rtInd);
+    SetOverReaktion(rtUd);
+    GrundRamme()->SetAfstandLodret(4);
+    GrundRamme()->SetAfstandVandret(4);
+    FeltRamme()->SetArt(rtIngen);
+    FeltRamme()->SetBredde(2);
+    FeltRamme()->SetFarve(clBtnFace);
+    FeltRamme()->SetAfstandLodret(2);
+    FeltRamme()->SetAfstandVandret(2);
+    SetMusOver(true);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "tekstfelter.h"
+
+#include <functional>
+
+class QAction;
+
+// Events report item numbers: field index + StartNr.
+using TFelterMus = std::function<void(QObject* Sender, Qt::MouseButton Button, int FeltNr)>;
+using TOverMus = std::function<void(QObject* Sender, int FeltNr)>;
+
+// Key codes of the grids' keyboard handling.
+enum TTast : int {
+    VK_RETURN = 13,
+    VK_SPACE = 32,
+    VK_END = 35,
+    VK_HOME = 36,
+    VK_LEFT = 37,
+    VK_UP = 38,
+    VK_RIGHT = 39,
+    VK_DOWN = 40
+};
+
+// Hover (the field under the pointer or the keyboard highlight), per-field
+// disabling and actions, focus, the cursor over the hovered field, the click
+// and hover events and keyboard navigation between fields.
+class TMusOver : public TTekstFelter {
+    Q_OBJECT
+public:
+    explicit TMusOver(QWidget* parent = nullptr);
+
+    const TFelterMus& OnMus() const { return FOnMus; }
+    void SetOnMus(TFelterMus e) { FOnMus = std::move(e); }
+    const TOverMus& OnMusOver() const { return FOnMusOver; }
+    void SetOnMusOver(TOverMus e) { FOnMusOver = std::move(e); }
+    bool MusOver() const { return FMusOver; }
+    void SetMusOver(bool v) { FMusOver = v; }
+    // Raised after StartNr changed and the fields were painted again.
+    const TNotifyEvent& NytStartNr() const { return FNytStartNr; }
+    void SetNytStartNr(TNotifyEvent e) { FNytStartNr = std::move(e); }
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool v);
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int v) { FTabOrder = v; }
+
+    void InAktivFelt(int FeltNr, bool InAktiv);
+    void EnabledFelt(int FeltNr, bool Aktiv);
+    using TFelter::SetAction;
+    void SetAction(int FeltNr, QAction* ActionName, bool Aktiv);
+    void NormalFelt(int FeltNr);
+    void OverFelt(int FeltNr, bool Over);
+    void FjernAktiv();
+    void NytFelt(bool Aktiv);
+    void FjernFelt();
+    // The field the keyboard highlight moves to with Key; -1 when every field
+    // is skipped.
+    int NaesteFelt(int Key) const;
+
+protected:
+    void SaetAktiv(int FeltNr, bool Aktiv);
+    void SaetOver(int FeltNr, bool Over);
+    void SaetInAktiv(int FeltNr, bool InAktiv);
+    void MusOverFelt(int X, int Y);
+    // The first field whose inner rectangle holds the point, or -1.
+    int FeltVed(int X, int Y) const;
+    bool IFelt(int FeltNr, int X, int Y) const {
+        return GyldigFelt(FeltNr) && FFelt[FeltNr].IR.Contains(X, Y);
+    }
+    quint8 Sit(int FeltNr) const {
+        return GyldigFelt(FeltNr) ? FFelt[FeltNr].FSit : quint8(siNormal);
+    }
+    // Executes the field's action; false when it has none.
+    bool UdfoerAction(int FeltNr);
+    void RaiseMus(Qt::MouseButton Button, int FeltNr);
+    void RaiseMusOver(int FeltNr);
+    // The platform shows the normal cursor again.
+    void NormalCursor();
+    // Lets the platform process pending events (focus changes, repaints).
+    static void Behandl();
+
+    virtual void MouseDown(Qt::MouseButton Button, int X, int Y);
+    virtual void MouseMove(int X, int Y);
+    virtual void MouseUp(Qt::MouseButton Button, int X, int Y);
+    virtual void KeyDown(int Key);
+
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // During a press: the pointer is inside the pressed field.
+    bool MouseOver = false;
+
+private:
+    void StartNrSkiftet();
+    void VisCursor(int X, int Y);
+    bool SpringesOver(int i) const;
+    bool AlleSpringesOver() const;
+    int ForsteFelt() const;
+
+    TFelterMus FOnMus;
+    TOverMus FOnMusOver;
+    bool FMusOver = false;
+    TNotifyEvent FNytStartNr;
+    bool FTabStop = false;
+    int FTabOrder = -1;
+};
