@@ -65,8 +65,8 @@ QIcon ikon(const QString& themeName, const QString& tegn, const QColor& farve) {
     return icon;
 }
 
-QPixmap overskriftBaggrund() {
-    QPixmap pix(64, 36);
+QImage overskriftBaggrund() {
+    QImage pix(64, 36, QImage::Format_RGB32);
     QPainter p(&pix);
     QLinearGradient g(0, 0, 0, 36);
     g.setColorAt(0, QColor(70, 90, 170));

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -14,7 +15,7 @@ QIcon programIkon();
 // An action icon: the theme's `themeName`, else a disc in `farve` carrying `tegn`.
 QIcon ikon(const QString& themeName, const QString& tegn, const QColor& farve);
 // The headers' background: a navy band, light at the top edge.
-QPixmap overskriftBaggrund();
+QImage overskriftBaggrund();
 // The separator strips between the board's rows: a thin sky-blue ridge.
 QPixmap skillestribe();
 // The control panel's decoration beside "Nyt ord": a closed padlock, 32 x 36.

@@ -1,0 +1,477 @@
+#include "kontrolform.h"
+
+#include "billeder.h"
+#include "compotekst.h"
+#include "hintrouter.h"
+#include "mainform.h"
+#include "messages.h"
+#include "tavlixfonts.h"
+#include "tavlixspil.h"
+
+#include "knabber.h"
+#include "liste.h"
+#include "skema.h"
+#include "toolknabber.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QCommandLinkButton>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+const QString Tkontrolform::hjemmesideAdresse = QStringLiteral("https://www.tavlix.dk/");
+
+namespace {
+
+const QString tahoma = QStringLiteral("Tahoma");
+
+QFrame* saenketPanel(QWidget* parent) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Panel);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+}
+
+QAction* handling(QObject* parent, const QString& kategori, const QString& tekst,
+                  const QString& hint, const QIcon& ikon, const QKeySequence& genvej = {}) {
+    auto* a = new QAction(ikon, tekst, parent);
+    a->setProperty("kategori", kategori);
+    if (!hint.isEmpty())
+        HintRouter::setHint(a, hint);
+    if (!genvej.isEmpty())
+        a->setShortcut(genvej);
+    return a;
+}
+
+QIcon ikon(const char* tema, const char* tegn, QColor farve) {
+    return Billeder::ikon(QString::fromLatin1(tema), QString::fromUtf8(tegn), farve);
+}
+
+} // namespace
+
+Tkontrolform::Tkontrolform(Tmainform& mainform, RandomSource& random, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowStaysOnTopHint),
+      mainform(mainform), m_spil(std::make_unique<TavlixSpil>(*this, mainform, mainform, random)) {
+    setWindowTitle(QStringLiteral("Styringspanel"));
+    setWindowIcon(mainform.windowIcon());
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(TavlixFonts::font(tahoma, 13));
+    makeActions();
+    makeLayout();
+    makeMenu();
+    setMinimumSize(522, 356);
+    resize(522, 356 + menuBar()->sizeHint().height());
+    mainform.setKontrolform(this);
+    Tmainform::placer(this, mainform.kLeft, mainform.kTop);
+    opdaterActions();
+    // Commands follow the game whenever the user interface falls idle.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &Tkontrolform::opdaterActions);
+}
+
+Tkontrolform::~Tkontrolform() = default;
+
+void Tkontrolform::makeLayout() {
+    auto* central = new QWidget(this);
+    auto* lay = new QVBoxLayout(central);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+
+    Panel1 = saenketPanel(central);
+    Panel1->setFixedHeight(49);
+    auto* p1 = new QHBoxLayout(Panel1);
+    p1->setContentsMargins(4, 2, 4, 2);
+    picClosed = new QLabel(Panel1);
+    picClosed->setPixmap(Billeder::picClosed());
+    picClosed->setFixedSize(32, 36);
+    nytOrdKnap = new QCommandLinkButton(QStringLiteral("Nyt ord"), Panel1);
+    nytOrdKnap->setFixedWidth(187);
+    nytOrdKnap->setCursor(Qt::PointingHandCursor);
+    nytOrdKnap->setEnabled(false);
+    HintRouter::setHint(nytOrdKnap, QStringLiteral("Gå videre til næste ord"));
+    connect(nytOrdKnap, &QAbstractButton::clicked, this,
+            [this] { kor(&TavlixSpil::nytOrdKnapClick); });
+    opgivKnap = new QPushButton(ikon("edit-undo", "↶", QColor(200, 120, 0)),
+                                QStringLiteral("Opgiv ordet"), Panel1);
+    opgivKnap->setFixedWidth(120);
+    HintRouter::setHint(opgivKnap, QStringLiteral("Opgiv aktuelle ord og forsæt spillet"));
+    connect(opgivKnap, &QAbstractButton::clicked, this,
+            [this] { kor(&TavlixSpil::opgivKnapClick); });
+    p1->addWidget(picClosed, 0, Qt::AlignTop);
+    p1->addWidget(nytOrdKnap);
+    p1->addStretch(1);
+    p1->addWidget(opgivKnap);
+    lay->addWidget(Panel1);
+
+    CompoTekst = new TCompoTekst(this);
+    const TFont t21 = TavlixFonts::tfont(tahoma, 21);
+    CompoTekst->SetFontAktiv(t21);
+    CompoTekst->SetFontOver(t21);
+    CompoTekst->SetFontInAktiv(t21);
+    CompoTekst->SetFontDybde(t21);
+    CompoTekst->SetTypeTekst(true);
+    CompoTekst->SetNormal(ttNormal);
+    CompoTekst->SetAktiv(ttInd);
+    CompoTekst->SetOver(ttInd);
+    CompoTekst->SetOverAktiv(ttInd);
+    CompoTekst->SetInaktiv(ttInd);
+    CompoTekst->SetAktivVandret(1);
+    CompoTekst->SetAktivLodret(1);
+
+    ordDisplay = new TToolKnabber(central);
+    ordDisplay->setFixedSize(516, 169);
+    ordDisplay->SetColor(clSkyBlue);
+    TXCompoRamme& g = *ordDisplay->GrundRamme();
+    g.SetBredde(6);
+    g.SetDybde(1);
+    g.SetArt(rtRiflet);
+    g.SetAfstandVandret(8);
+    g.SetAfstandLodret(8);
+    g.SetTilpasAlign(false);
+    TXFeltRamme& f = *ordDisplay->FeltRamme();
+    f.SetBredde(2);
+    f.SetFarve(clWhite);
+    f.SetArt(rtIngen);
+    f.SetFarveSkygge(clRed);
+    f.SetFarveLys(clYellow);
+    f.SetFeltFarve(clMoneyGreen);
+    f.SetFarveFelt(true);
+    f.SetAktivFarve(clYellow);
+    f.SetOverFarve(clCream);
+    f.SetAfstandVandret(4);
+    f.SetAfstandLodret(4);
+    ordDisplay->SetAntalLodret(3);
+    ordDisplay->SetAntalVandret(10);
+    ordDisplay->SetAntalFelter(30);
+    ordDisplay->SetAntalIalt(30);
+    QStringList taster;
+    for (const QChar c : QStringLiteral("BCDFGHJKLMNPQRSTVWXZAEIOUYÆØÅ"))
+        taster << QString(c);
+    taster << QString();
+    ordDisplay->SetTekstListe(taster);
+    ordDisplay->SetMusOver(true);
+    ordDisplay->SetReaktion(rtInd);
+    ordDisplay->SetOverReaktion(rtUd);
+    ordDisplay->SetBrugAktivFarve(true);
+    ordDisplay->SetBrugOverFarve(true);
+    ordDisplay->SetCursorOver(Qt::PointingHandCursor);
+    ordDisplay->SetAlleOppe(false);
+    ordDisplay->SetToolFunktion(false);
+    ordDisplay->SetFont(t21);
+    ordDisplay->SetCompoTekst(CompoTekst);
+    ordDisplay->SetOnMus([this](QObject*, Qt::MouseButton, int FeltNr) { ordDisplayMus(FeltNr); });
+    lay->addWidget(ordDisplay, 0, Qt::AlignHCenter);
+
+    Panel2 = saenketPanel(central);
+    auto* p2 = new QHBoxLayout(Panel2);
+    p2->setContentsMargins(4, 2, 4, 2);
+    HeleBegrebetKnap = new QCommandLinkButton(Panel2);
+    HeleBegrebetKnap->setFixedWidth(175);
+    HeleBegrebetKnap->setCursor(Qt::PointingHandCursor);
+    HeleBegrebetKnap->setIcon(AheleBegrebet->icon());
+    HeleBegrebetKnap->setText(AheleBegrebet->text());
+    HintRouter::setHint(HeleBegrebetKnap, QStringLiteral("Gæt på indførte begreb"));
+    connect(HeleBegrebetKnap, &QAbstractButton::clicked, AheleBegrebet, &QAction::trigger);
+    connect(AheleBegrebet, &QAction::enabledChanged, HeleBegrebetKnap, &QWidget::setEnabled);
+    opgivGetKnap = new QPushButton(ikon("process-stop", "✋", QColor(200, 40, 40)),
+                                   QStringLiteral("Opgiv at gætte"), Panel2);
+    opgivGetKnap->setFixedWidth(136);
+    opgivGetKnap->setEnabled(false);
+    HintRouter::setHint(opgivGetKnap, QStringLiteral("Opgiv at gætte hele begrebet"));
+    connect(opgivGetKnap, &QAbstractButton::clicked, this,
+            [this] { kor(&TavlixSpil::opgivGetKnapClick); });
+    p2->addWidget(HeleBegrebetKnap);
+    p2->addStretch(1);
+    p2->addWidget(opgivGetKnap);
+    lay->addWidget(Panel2, 1);
+
+    HeleBegrebetEdit = new QLineEdit(central);
+    HeleBegrebetEdit->setFixedHeight(33);
+    HeleBegrebetEdit->setFont(TavlixFonts::font(tahoma, 21));
+    HintRouter::setHint(HeleBegrebetEdit, QStringLiteral("Indfør hele begrebet"));
+    connect(HeleBegrebetEdit, &QLineEdit::returnPressed, this,
+            &Tkontrolform::HeleBegrebetEditKeyPress);
+    connect(HeleBegrebetEdit, &QLineEdit::textChanged, this, &Tkontrolform::opdaterActions);
+    lay->addWidget(HeleBegrebetEdit);
+    setCentralWidget(central);
+
+    infoBar = new QStatusBar(this);
+    infoBar->setContentsMargins(2, 2, 2, 2);
+    infoBar->setSizeGripEnabled(false);
+    setStatusBar(infoBar);
+}
+
+void Tkontrolform::makeActions() {
+    const QString tavlix = QStringLiteral("Tavlix");
+    Aemnefil = handling(this, tavlix, QStringLiteral("Vælg emnefil"),
+                        QStringLiteral("Der skal vælges en emnefil før tavlixen kan begynde"),
+                        ikon("document-open", "E", QColor(0, 120, 200)), QKeySequence("Ctrl+E"));
+    connect(Aemnefil, &QAction::triggered, this, [this] {
+        m_spil->vaelgEmnefil();
+        opdaterActions();
+    });
+    Adeltagere =
+        handling(this, tavlix, QStringLiteral("Vælg deltagere"),
+                 QStringLiteral("Der skal være indført deltagere før tavlixen kan begynde"),
+                 ikon("system-users", "D", QColor(0, 150, 80)), QKeySequence("Ctrl+D"));
+    connect(Adeltagere, &QAction::triggered, this, [this] { kor(&TavlixSpil::AdeltagereExecute); });
+    Atavlix = handling(this, tavlix, QStringLiteral("Start tavlix"),
+                       QStringLiteral("Begynd en ny tavlix"),
+                       ikon("document-new", "N", QColor(0, 0, 160)), QKeySequence("Ctrl+N"));
+    connect(Atavlix, &QAction::triggered, this, [this] { kor(&TavlixSpil::AtavlixExecute); });
+    AgemTavlix =
+        handling(this, tavlix, QStringLiteral("Gem tavlix"), QStringLiteral("Gem tavlixen"),
+                 ikon("document-save", "G", QColor(0, 110, 110)), QKeySequence("Ctrl+G"));
+    connect(AgemTavlix, &QAction::triggered, this, [this] { kor(&TavlixSpil::gemSpil); });
+    AhentTavlix =
+        handling(this, tavlix, QStringLiteral("Hent tavlix"), QStringLiteral("Hent en gemt tavlix"),
+                 ikon("document-revert", "H", QColor(110, 60, 160)), QKeySequence("Ctrl+H"));
+    connect(AhentTavlix, &QAction::triggered, this, [this] { kor(&TavlixSpil::hentSpil); });
+    AlukTavlix =
+        handling(this, tavlix, QStringLiteral("Luk tavlix"), QStringLiteral("Luk programmet"),
+                 ikon("application-exit", "X", QColor(160, 0, 0)), QKeySequence("Ctrl+Q"));
+    connect(AlukTavlix, &QAction::triggered, this, &Tkontrolform::lukTavlix);
+    AskrivEmnefil = handling(this, QStringLiteral("Emne"), QStringLiteral("Skriv emnefil"),
+                             QStringLiteral("Skriv en ny emnefil"),
+                             ikon("document-edit", "S", QColor(0, 120, 200)));
+    connect(AskrivEmnefil, &QAction::triggered, this, &Tkontrolform::skrivEmnefil);
+    AheleBegrebet = handling(this, tavlix, QStringLiteral("Gæt hele begrebet"),
+                             QStringLiteral("Gæt på indførte begreb"),
+                             ikon("dialog-ok", "✓", QColor(0, 140, 0)));
+    connect(AheleBegrebet, &QAction::triggered, this, [this] {
+        m_spil->gaetBegrebet(HeleBegrebetEdit->text());
+        opdaterActions();
+    });
+    AskrivDeltagerfil =
+        handling(this, QStringLiteral("Deltagere"), QStringLiteral("Skriv deltagerfil"), QString(),
+                 ikon("contact-new", "S", QColor(0, 150, 80)));
+    connect(AskrivDeltagerfil, &QAction::triggered, this, &Tkontrolform::skrivDeltagerfil);
+    aGemHentDeltagere = handling(
+        this, QStringLiteral("Deltagere"), QStringLiteral("Gem og hent deltagere"),
+        QStringLiteral("Klik for det modsatte"), ikon("view-refresh", "↻", QColor(0, 150, 80)));
+    connect(aGemHentDeltagere, &QAction::triggered, this,
+            [this] { kor(&TavlixSpil::aGemHentDeltagereExecute); });
+    Ahjemmeside = handling(this, QStringLiteral("Internet"), QStringLiteral("Hjemmeside..."),
+                           QStringLiteral("Besøg Tavlix' hjemmeside på ") + hjemmesideAdresse,
+                           ikon("internet-web-browser", "W", QColor(0, 90, 180)));
+    connect(Ahjemmeside, &QAction::triggered, this,
+            [] { QDesktopServices::openUrl(QUrl(hjemmesideAdresse)); });
+    mEgenskaber = handling(this, tavlix, QStringLiteral("Egenskaber"),
+                           QStringLiteral("Lyd og designegenskaber"),
+                           ikon("preferences-system", "E", QColor(0, 130, 130)));
+    connect(mEgenskaber, &QAction::triggered, this, &Tkontrolform::visEgenskaber);
+    mOmTavlix = handling(this, QStringLiteral("Information"), QStringLiteral("Om Tavlix..."),
+                         QString(), ikon("help-about", "i", QColor(0, 0, 160)));
+    connect(mOmTavlix, &QAction::triggered, this, &Tkontrolform::visOmTavlix);
+    for (QAction* a : actions())
+        a->setShortcutContext(Qt::WindowShortcut);
+}
+
+void Tkontrolform::makeMenu() {
+    auto* bar = menuBar();
+    auto menu = [bar](const QString& navn) {
+        QMenu* m = bar->addMenu(navn);
+        HintRouter::setHint(m->menuAction(), navn);
+        m->setToolTipsVisible(false);
+        return m;
+    };
+    mTavlix = menu(QStringLiteral("Tavlix"));
+    mTavlix->addAction(Atavlix);
+    mTavlix->addSeparator();
+    mTavlix->addAction(AgemTavlix);
+    mTavlix->addAction(AhentTavlix);
+    mTavlix->addSeparator();
+    mTavlix->addAction(mEgenskaber);
+    mTavlix->addSeparator();
+    mTavlix->addAction(AlukTavlix);
+    mEmne = menu(QStringLiteral("Emne"));
+    mEmne->addAction(Aemnefil);
+    mEmne->addSeparator();
+    mEmne->addAction(AskrivEmnefil);
+    mDeltagere = menu(QStringLiteral("Deltagere"));
+    mDeltagere->addAction(Adeltagere);
+    mDeltagere->addSeparator();
+    mDeltagere->addAction(AskrivDeltagerfil);
+    mDeltagere->addSeparator();
+    mDeltagere->addAction(aGemHentDeltagere);
+    mInformation = menu(QStringLiteral("Information"));
+    mInformation->addAction(Ahjemmeside);
+    mInformation->addSeparator();
+    mInformation->addAction(mOmTavlix);
+    // Actions reach their shortcuts only while they belong to a shown widget.
+    addActions({Aemnefil, Adeltagere, Atavlix, AgemTavlix, AhentTavlix, AlukTavlix, AskrivEmnefil,
+                AheleBegrebet, AskrivDeltagerfil, aGemHentDeltagere, Ahjemmeside});
+}
+
+void Tkontrolform::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous() && m_spil->opstart) {
+        m_spil->FormShow();
+        opdaterActions();
+    }
+}
+
+void Tkontrolform::kor(void (TavlixSpil::*kommando)()) {
+    ((*m_spil).*kommando)();
+    opdaterActions();
+}
+
+void Tkontrolform::InfoHint(const QString& hint) {
+    infoBar->showMessage(HintRouter::langHint(hint));
+}
+
+void Tkontrolform::opdaterActions() {
+    const TavlixSpil& s = *m_spil;
+    AgemTavlix->setEnabled(s.AgemTavlixEnabled());
+    AhentTavlix->setEnabled(s.AhentTavlixEnabled());
+    AskrivEmnefil->setEnabled(!s.gameOn);
+    AskrivDeltagerfil->setEnabled(!s.gameOn);
+    AheleBegrebet->setEnabled(s.AheleBegrebetEnabled(HeleBegrebetEdit->text()));
+    HeleBegrebetKnap->setEnabled(AheleBegrebet->isEnabled());
+    aGemHentDeltagere->setText(s.aGemHentDeltagereCaption());
+}
+
+void Tkontrolform::ordDisplayMus(int FeltNr) {
+    m_spil->ordDisplayMus(FeltNr);
+    opdaterActions();
+}
+
+void Tkontrolform::HeleBegrebetEditKeyPress() {
+    opdaterActions();
+    if (AheleBegrebet->isEnabled())
+        AheleBegrebet->trigger();
+}
+
+void Tkontrolform::setAntalFelter(int antal) {
+    mainform.display->SetAntalIalt(antal);
+    mainform.display->SetAntalVandret(antal);
+    mainform.display->SetAntalFelter(antal);
+}
+
+int Tkontrolform::displayBredde() const {
+    return mainform.display->width();
+}
+
+void Tkontrolform::setDisplayMargen(int margen) {
+    mainform.display->GrundRamme()->SetAfstandLodret(margen);
+}
+
+void Tkontrolform::setDisplayTekst(int felt, const QString& tekst) {
+    mainform.display->TekstFelt(felt, tekst);
+}
+
+void Tkontrolform::setKonsonantTekst(int felt, const QString& tekst) {
+    mainform.konsonanter->TekstFelt(felt, tekst);
+}
+
+void Tkontrolform::setVokalTekst(int felt, const QString& tekst) {
+    mainform.vokaler->TekstFelt(felt, tekst);
+}
+
+void Tkontrolform::setOrdDisplayTekst(int felt, const QString& tekst) {
+    ordDisplay->TekstFelt(felt, tekst);
+}
+
+void Tkontrolform::setPointliste(const QStringList& tekster) {
+    mainform.pointliste->SetTekstListe(tekster);
+}
+
+void Tkontrolform::setStartNr(int startNr) {
+    mainform.pointliste->SetStartNr(startNr);
+}
+
+void Tkontrolform::aktiverTopFelt() {
+    mainform.pointliste->AktivFelt(0, true);
+}
+
+void Tkontrolform::setTurEdit(const QString& tekst) {
+    mainform.turEdit->setText(tekst);
+}
+
+void Tkontrolform::setKategoriEdit(const QString& tekst) {
+    mainform.kategoriEdit->setText(tekst);
+}
+
+void Tkontrolform::setInfoMemo(const QStringList& linjer) {
+    mainform.infoMemo->setPlainText(linjer.join(QLatin1Char('\n')));
+}
+
+void Tkontrolform::setBogstavLabel(const QString& tekst) {
+    mainform.bogstavLabel->setText(tekst);
+}
+
+void Tkontrolform::setPointLabel(const QString& tekst) {
+    mainform.pointLabel->setText(tekst);
+}
+
+void Tkontrolform::setInformationLabel(const QString& tekst) {
+    mainform.informationLabel->setText(tekst);
+}
+
+void Tkontrolform::tomDeltagerSkema() {
+    mainform.deltagerSkema->SetTekstListe({});
+}
+
+void Tkontrolform::setSkemaTekst(int felt, const QString& tekst) {
+    mainform.deltagerSkema->TekstFelt(felt, tekst);
+}
+
+void Tkontrolform::setHeleBegrebetEdit(const QString& tekst) {
+    HeleBegrebetEdit->setText(tekst);
+}
+
+void Tkontrolform::fokusHeleBegrebetEdit() {
+    HeleBegrebetEdit->setFocus();
+}
+
+void Tkontrolform::setNytOrdKnapEnabled(bool enabled) {
+    nytOrdKnap->setEnabled(enabled);
+}
+
+void Tkontrolform::setOpgivGetKnapEnabled(bool enabled) {
+    opgivGetKnap->setEnabled(enabled);
+}
+
+void Tkontrolform::setInfoBar(const QString& tekst) {
+    infoBar->showMessage(tekst);
+}
+
+void Tkontrolform::visInformation(const QString& tekst) {
+    Messages::info(tekst, this);
+}
+
+void Tkontrolform::playEvent(int n) {
+    if (lydEvent)
+        lydEvent(n);
+}
+
+void Tkontrolform::setTimerEnabled(bool enabled) {
+    if (enabled)
+        mainform.Timer->start();
+    else
+        mainform.Timer->stop();
+}
+
+void Tkontrolform::processMessages() {
+    QCoreApplication::processEvents();
+}
+
+bool Tkontrolform::vaelgEmnefilDialog(int& emneType, QString& navn) {
+    return emneDialog && emneDialog(emneType, navn);
+}
+
+bool Tkontrolform::vaelgDeltagerfilDialog(QString& navn) {
+    return deltagerDialog && deltagerDialog(navn);
+}

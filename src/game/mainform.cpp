@@ -1,0 +1,545 @@
+#include "mainform.h"
+
+#include "billeder.h"
+#include "compotekst.h"
+#include "hintrouter.h"
+#include "kontrolform.h"
+#include "styles.h"
+#include "tavlixfonts.h"
+#include "tavlixspil.h"
+
+#include "knabber.h"
+#include "liste.h"
+#include "skema.h"
+
+#ifdef TAVLIX_HAS_SETTINGS
+#include "egenskabsform.h"
+#endif
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString tahoma = QStringLiteral("Tahoma");
+const QString arial = QStringLiteral("Arial");
+const QString knabHint = QStringLiteral("Vis meldings information");
+
+QLineEdit* visningsfelt(QWidget* parent, int hojde) {
+    auto* e = new QLineEdit(parent);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setFont(TavlixFonts::font(tahoma, 32));
+    e->setFixedHeight(hojde);
+    return e;
+}
+
+QLabel* skillestribe(QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setPixmap(Billeder::skillestribe());
+    l->setScaledContents(true);
+    l->setFixedHeight(5);
+    return l;
+}
+
+// A separator strip with its margins: 2 at the sides, 8 above and below.
+QWidget* medMargen(QWidget* strip) {
+    auto* holder = new QWidget(strip->parentWidget());
+    auto* lay = new QHBoxLayout(holder);
+    lay->setContentsMargins(2, 8, 2, 8);
+    strip->setParent(holder);
+    lay->addWidget(strip);
+    return holder;
+}
+
+QLabel* tekstLabel(QWidget* parent, const QString& tekst, int px) {
+    auto* l = new QLabel(tekst, parent);
+    l->setFont(TavlixFonts::font(tahoma, px));
+    return l;
+}
+
+} // namespace
+
+Tmainform::Tmainform(const QString& root, QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Tavlix"));
+    setWindowIcon(Billeder::programIkon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    makeTekstStile();
+    makeLayout();
+    makeActions();
+    Timer = new QTimer(this);
+    Timer->setInterval(100);
+    connect(Timer, &QTimer::timeout, this, &Tmainform::TimerTimer);
+    // The height is fixed, only the width may grow.
+    setFixedHeight(611);
+    setMinimumWidth(1184);
+    resize(1184, 611);
+    move(197, 111);
+    FormCreate(root);
+}
+
+Tmainform::~Tmainform() = default;
+
+void Tmainform::FormCreate(const QString& root) {
+    static_cast<DataFolders&>(*this) = DataFolders::under(root);
+    DataFolders::create();
+    hentOptions();
+    opstart = true;
+}
+
+void Tmainform::hentOptions() {
+    TavlixOptions& o = *this;
+    if (OptionsFile::read(optFilnavn, o)) {
+        Styles::setCurrent(designname, true);
+        QCoreApplication::processEvents();
+        if (hasMainPos)
+            placer(this, mainLeft, mainTop);
+    }
+    if (antalLykke == 0)
+        antalLykke = 32;
+}
+
+void Tmainform::gemOptions() {
+#ifdef TAVLIX_HAS_SETTINGS
+    if (egenskabsform)
+        egenskabsform->storeSoundChoices();
+#endif
+    TavlixOptions o = *this;
+    o.optDeltagerfil.clear();
+    if (kontrolform) {
+        const QString fil = kontrolform->spil().deltagerfil;
+        if (!fil.isEmpty() && QFile::exists(fil))
+            o.optDeltagerfil = fil;
+        o.kTop = kontrolform->y();
+        o.kLeft = kontrolform->x();
+    }
+    o.hasMainPos = true;
+    o.mainTop = y();
+    o.mainLeft = x();
+    OptionsFile::write(optFilnavn, o);
+}
+
+void Tmainform::placer(QWidget* window, int left, int top) {
+    const QPoint p(left, top);
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().contains(p)) {
+            window->move(p);
+            return;
+        }
+    }
+}
+
+void Tmainform::setKontrolform(Tkontrolform* form) {
+    kontrolform = form;
+}
+
+void Tmainform::setEgenskabsform(Tegenskabsform* form) {
+    egenskabsform = form;
+#ifdef TAVLIX_HAS_SETTINGS
+    if (!form)
+        return;
+    form->makeLykkehjulet = [this] { makeLykkehjulet(); };
+    connect(form, &Tegenskabsform::lydfilValgtChanged, aPlayLydfil, &QAction::setEnabled);
+    aPlayLydfil->setEnabled(form->lydfilValgt());
+#endif
+}
+
+void Tmainform::fyldDesignliste() {
+    if (designname.isEmpty())
+        designname = QStringLiteral("Iceberg Classico");
+#ifdef TAVLIX_HAS_SETTINGS
+    if (egenskabsform)
+        egenskabsform->fyldDesignliste();
+#endif
+}
+
+void Tmainform::makeLykkehjulet() {
+    kontrolform->spil().makeLykkehjulet();
+}
+
+void Tmainform::getPoint() {
+    kontrolform->spil().getPoint();
+}
+
+void Tmainform::udskrivPoint() {
+    kontrolform->spil().udskrivPoint();
+}
+
+void Tmainform::TimerTimer() {
+    kontrolform->spil().TimerTimer();
+    kontrolform->opdaterActions();
+}
+
+void Tmainform::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Tmainform::FormShow() {
+    if (!opstart || !kontrolform)
+        return;
+    kontrolform->spil().nulstilHjul();
+    fyldDesignliste();
+    kontrolform->show();
+}
+
+void Tmainform::closeEvent(QCloseEvent* event) {
+    gemOptions();
+    event->accept();
+}
+
+void Tmainform::makeTekstStile() {
+    CompoTekst1 = new TCompoTekst(this);
+    const TFont t32 = TavlixFonts::tfont(tahoma, 32);
+    CompoTekst1->SetFontAktiv(t32);
+    CompoTekst1->SetFontOver(t32);
+    CompoTekst1->SetFontInAktiv(t32);
+    CompoTekst1->SetFontDybde(t32);
+    CompoTekst1->SetTypeTekst(false);
+    CompoTekst1->SetAktivVandret(0);
+    CompoTekst1->SetAktivLodret(0);
+
+    PointTekst = new TCompoTekst(this);
+    PointTekst->SetAlignVandret(tvVenstre);
+    PointTekst->SetMargenVenstre(4);
+    PointTekst->SetMargenHojre(4);
+    PointTekst->SetFontAktiv(TavlixFonts::tfont(tahoma, 16, clBlue));
+    PointTekst->SetFontOver(TavlixFonts::tfont(tahoma, 16, clNavy));
+    PointTekst->SetFontInAktiv(TavlixFonts::tfont(tahoma, 16, clBlack));
+    PointTekst->SetFontDybde(TavlixFonts::tfont(tahoma, 16, clWindowText));
+    PointTekst->SetTypeTekst(false);
+
+    NytTekst = new TCompoTekst(this);
+    NytTekst->SetAlignVandret(tvVenstre);
+    NytTekst->SetMargenVenstre(12);
+    NytTekst->SetFontAktiv(TavlixFonts::tfont(arial, 21, clYellow, true));
+    NytTekst->SetFontOver(TavlixFonts::tfont(arial, 21, clCream, true));
+    NytTekst->SetFontInAktiv(TavlixFonts::tfont(arial, 21, clGray, true));
+    NytTekst->SetFontDybde(TavlixFonts::tfont(arial, 21, clBlack, true));
+    NytTekst->SetTypeTekst(true);
+    for (auto set : {&TCompoTekst::SetNormal, &TCompoTekst::SetAktiv, &TCompoTekst::SetOver,
+                     &TCompoTekst::SetOverAktiv, &TCompoTekst::SetInaktiv})
+        (NytTekst->*set)(ttInd);
+    NytTekst->SetDybdeLodret(1);
+    NytTekst->SetDybdeVandret(1);
+}
+
+namespace {
+
+// What the four list grids of the board share: flat fields that never react to the mouse.
+void listeGrundlag(TListe* l, TCompoTekst* stil, int px, const QString& familie) {
+    TXCompoRamme& g = *l->GrundRamme();
+    g.SetRifleBredde(0);
+    g.SetFarve(clBlack);
+    g.SetOmrids(false);
+    g.SetNytClientRekt(false);
+    g.SetTilpasAlign(false);
+    TXFeltRamme& f = *l->FeltRamme();
+    f.SetRifleBredde(0);
+    f.SetDybde(0);
+    f.SetArt(rtIngen);
+    f.SetFarveSkygge(clBtnShadow);
+    f.SetFarveLys(clBtnHighlight);
+    f.SetOmrids(false);
+    f.SetFarveFelt(true);
+    f.SetOverFarve(clWhite);
+    f.SetAfstandVandret(4);
+    f.SetAfstandLodret(4);
+    f.SetTilpasAlign(false);
+    l->SetMusOver(false);
+    l->SetReaktion(rtIngen);
+    l->SetOverReaktion(rtIngen);
+    l->SetAlleOppe(true);
+    l->SetEnFunktionel(false);
+    l->SetFont(TavlixFonts::tfont(familie, px));
+    l->SetCompoTekst(stil);
+}
+
+void grundRamme(TListe* l, int bredde, int dybde, TRammeType art, int vandret, int lodret) {
+    TXCompoRamme& g = *l->GrundRamme();
+    g.SetBredde(bredde);
+    g.SetDybde(dybde);
+    g.SetArt(art);
+    g.SetAfstandVandret(vandret);
+    g.SetAfstandLodret(lodret);
+}
+
+void feltRamme(TListe* l, int bredde, TColor farve, TColor feltFarve, TColor aktivFarve) {
+    TXFeltRamme& f = *l->FeltRamme();
+    f.SetBredde(bredde);
+    f.SetFarve(farve);
+    f.SetFeltFarve(feltFarve);
+    f.SetAktivFarve(aktivFarve);
+}
+
+void felter(TListe* l, int rows, int cols, int antal, const QStringList& tekster) {
+    l->SetAntalLodret(rows);
+    l->SetAntalVandret(cols);
+    l->SetAntalFelter(antal);
+    l->SetTekstListe(tekster);
+}
+
+QStringList tegn(const QString& bogstaver) {
+    QStringList l;
+    for (const QChar c : bogstaver)
+        l << QString(c);
+    return l;
+}
+
+TKnabber* overskrift(QWidget* parent, TCompoTekst* stil, const QString& tekst) {
+    auto* k = new TKnabber(parent);
+    k->SetAntalLodret(1);
+    k->SetAntalVandret(1);
+    k->SetAntalFelter(1);
+    k->SetTekstListe({tekst});
+    HintRouter::setHint(k, knabHint);
+    for (TXRamme* r :
+         {static_cast<TXRamme*>(k->GrundRamme()), static_cast<TXRamme*>(k->FeltRamme())}) {
+        r->SetArt(rtIngen);
+        r->SetBredde(0);
+        r->SetFeltFarve(clBtnFace);
+        r->SetFarveFelt(false);
+    }
+    k->SetGrundBitmap(Billeder::overskriftBaggrund());
+    k->SetMusOver(true);
+    k->SetCursorOver(Qt::PointingHandCursor);
+    k->SetNoFoNoOver(true);
+    k->SetFont(TavlixFonts::tfont(arial, 21, clCream, true));
+    k->SetCompoTekst(stil);
+    k->setFixedHeight(36);
+    return k;
+}
+
+// The scoreboard: a header row ("Point") and a name and a score for each of ten players.
+TSkema* makeSkema(QWidget* parent, TCompoTekst* stil) {
+    auto* s = new TSkema(parent);
+    s->setFixedSize(307, 279);
+    s->SetColor(clMoneyGreen);
+    s->SetAntalLodret(11);
+    s->SetAntalVandret(2);
+    s->SetAntalFelter(22);
+    TXCompoRamme& g = *s->GrundRamme();
+    g.SetBredde(1);
+    g.SetDybde(0);
+    g.SetArt(rtUd);
+    g.SetAfstandVandret(8);
+    g.SetAfstandLodret(8);
+    g.SetTilpasAlign(true);
+    TXFeltRamme& f = *s->FeltRamme();
+    f.SetBredde(1);
+    f.SetFarve(clBlack);
+    f.SetArt(rtIngen);
+    f.SetFeltFarve(clBlack);
+    f.SetAktivFarve(clBlack);
+    f.SetOverFarve(clBlack);
+    f.SetAfstandVandret(2);
+    f.SetAfstandLodret(4);
+    f.SetTilpasAlign(true);
+    TXListeRamme& r = *s->SkemaRamme();
+    r.SetBredde(1);
+    r.SetFarve(clOlive);
+    r.SetArt(rtIngen);
+    r.SetFeltBredde(160);
+    r.SetFeltHojde(0);
+    r.SetSkemaBitType(sbIngen);
+    r.SetKlikType(ktIngen);
+    r.SetIndreFelt(false);
+    r.SetFeltFarve(clBtnFace);
+    r.SetFarveFelt(true);
+    r.SetAktivFarve(clBlack);
+    r.SetOverFarve(clBlack);
+    r.SetRetning(reBegge);
+    r.SetNoNulFelt(false);
+    r.SetNoNulMus(false);
+    s->SetFont(TavlixFonts::tfont(tahoma, 16, clWhite));
+    s->SetSkemaFont(TavlixFonts::tfont(tahoma, 16, clBlue));
+    s->SetDisplay(true);
+    s->SetMusOver(false);
+    s->SetCompoTekst(stil);
+    s->SetTekstListe({QString(), QStringLiteral("Point")});
+    s->setEnabled(false);
+    return s;
+}
+
+} // namespace
+
+void Tmainform::makeLayout() {
+    auto* hoved = new QVBoxLayout(this);
+    hoved->setContentsMargins(0, 0, 0, 0);
+    hoved->setSpacing(0);
+
+    display = new TListe(this);
+    display->setFixedHeight(73);
+    listeGrundlag(display, CompoTekst1, 32, arial);
+    display->SetColor(clMedGray);
+    grundRamme(display, 6, 1, rtRiflet, 8, 8);
+    display->GrundRamme()->SetFarveSkygge(clBtnShadow);
+    display->GrundRamme()->SetFarveLys(clBtnHighlight);
+    feltRamme(display, 1, clWhite, clSkyBlue, clWhite);
+    display->SetAntalIalt(30);
+    felter(display, 1, 30, 30, QStringList(30, QString()));
+    hoved->addWidget(display);
+
+    auto* under = new QHBoxLayout;
+    under->setContentsMargins(0, 0, 0, 0);
+    under->setSpacing(0);
+    hoved->addLayout(under, 1);
+
+    leftPanel = new QWidget(this);
+    leftPanel->setFixedWidth(313);
+    auto* venstre = new QVBoxLayout(leftPanel);
+    venstre->setContentsMargins(0, 0, 0, 0);
+    venstre->setSpacing(0);
+    meldingKnap = overskrift(leftPanel, NytTekst, QStringLiteral("Tur"));
+    turEdit = visningsfelt(leftPanel, 47);
+    Knabber1 = overskrift(leftPanel, NytTekst, QStringLiteral("Handlinger"));
+    infoMemo = new QPlainTextEdit(leftPanel);
+    infoMemo->setReadOnly(true);
+    infoMemo->setFocusPolicy(Qt::NoFocus);
+    infoMemo->setFont(TavlixFonts::font(tahoma, 16));
+    deltagerSkema = makeSkema(leftPanel, PointTekst);
+    for (QWidget* w : {static_cast<QWidget*>(meldingKnap), static_cast<QWidget*>(turEdit),
+                       static_cast<QWidget*>(Knabber1)})
+        venstre->addWidget(w);
+    venstre->addWidget(infoMemo, 1);
+    venstre->addWidget(deltagerSkema, 0, Qt::AlignHCenter);
+    under->addWidget(leftPanel);
+
+    pointliste = new TListe(this);
+    pointliste->setFixedWidth(133);
+    listeGrundlag(pointliste, CompoTekst1, 32, tahoma);
+    pointliste->SetColor(clMedGray);
+    grundRamme(pointliste, 4, 0, rtUd, 8, 8);
+    pointliste->GrundRamme()->SetFarveSkygge(clSkyBlue);
+    pointliste->GrundRamme()->SetFarveLys(clSkyBlue);
+    feltRamme(pointliste, 0, clNavy, clMedGray, clYellow);
+    pointliste->SetAntalIalt(TavlixSpil::pointlisteIalt);
+    felter(pointliste, TavlixSpil::pointlisteFelter, 1, TavlixSpil::pointlisteFelter, {});
+    pointliste->SetBrugAktivFarve(true);
+    pointliste->SetRulFunktion(true);
+    pointliste->SetNumLodret(true);
+    under->addWidget(pointliste);
+
+    PanelBogstaver = new QWidget(this);
+    auto* hojre = new QVBoxLayout(PanelBogstaver);
+    hojre->setContentsMargins(0, 0, 0, 0);
+    hojre->setSpacing(0);
+    Knabber2 = overskrift(PanelBogstaver, NytTekst, QStringLiteral("Konsonanter"));
+    konsonanter = new TListe(PanelBogstaver);
+    konsonanter->setFixedHeight(125);
+    Knabber3 = overskrift(PanelBogstaver, NytTekst, QStringLiteral("Vokaler"));
+    vokaler = new TListe(PanelBogstaver);
+    vokaler->setFixedHeight(54);
+    for (TListe* l : {konsonanter, vokaler}) {
+        listeGrundlag(l, CompoTekst1, 32, tahoma);
+        l->SetColor(clSkyBlue);
+        grundRamme(l, 1, 1, rtUd, 4, 4);
+    }
+    feltRamme(konsonanter, 1, clWhite, clCream, clWhite);
+    felter(konsonanter, 2, 10, 20, tegn(QStringLiteral("BCDFGHJKLMNPQRSTVWXZ")));
+    feltRamme(vokaler, 1, clCream, clMoneyGreen, clWhite);
+    felter(vokaler, 1, 9, 9, tegn(QStringLiteral("AEIOUYÆØÅ")));
+    Image1 = skillestribe(PanelBogstaver);
+
+    Panel1 = new QWidget(PanelBogstaver);
+    Panel1->setFixedHeight(41);
+    auto* p1 = new QHBoxLayout(Panel1);
+    p1->setContentsMargins(12, 0, 0, 0);
+    p1->setSpacing(4);
+    Label5 = tekstLabel(Panel1, QStringLiteral("Bogstav:"), 24);
+    bogstavLabel = tekstLabel(Panel1, QString(), 24);
+    pointLabel = tekstLabel(Panel1, QStringLiteral("Point"), 24);
+    pointLabel->setFixedWidth(238);
+    p1->addWidget(Label5);
+    p1->addWidget(bogstavLabel, 1);
+    p1->addWidget(pointLabel);
+
+    Knabber4 = overskrift(PanelBogstaver, NytTekst, QStringLiteral("Kategori"));
+    kategoriEdit = visningsfelt(PanelBogstaver, 47);
+    Image4 = skillestribe(PanelBogstaver);
+    Panel2 = new QWidget(PanelBogstaver);
+    Panel2->setFixedHeight(41);
+    auto* p2 = new QHBoxLayout(Panel2);
+    p2->setContentsMargins(0, 0, 0, 0);
+    informationLabel = tekstLabel(Panel2, QString(), 21);
+    p2->addWidget(informationLabel, 1);
+
+    for (QWidget* w : {static_cast<QWidget*>(Knabber2), static_cast<QWidget*>(konsonanter),
+                       static_cast<QWidget*>(Knabber3), static_cast<QWidget*>(vokaler),
+                       medMargen(Image1), Panel1})
+        hojre->addWidget(w);
+    hojre->addStretch(1);
+    for (QWidget* w : {static_cast<QWidget*>(Knabber4), static_cast<QWidget*>(kategoriEdit),
+                       medMargen(Image4), Panel2})
+        hojre->addWidget(w);
+    under->addWidget(PanelBogstaver, 1);
+}
+
+void Tmainform::makeActions() {
+    aVisKontrolpanel = new QAction(
+        Billeder::ikon(QStringLiteral("preferences-desktop"), QStringLiteral("K"), Qt::darkBlue),
+        QStringLiteral("Vis kontrolpanel"), this);
+    HintRouter::setHint(aVisKontrolpanel, QStringLiteral("Vis kontrolpanel"));
+    connect(aVisKontrolpanel, &QAction::triggered, this, [this] {
+        if (kontrolform) {
+            kontrolform->show();
+            kontrolform->raise();
+        }
+    });
+    aLukProgram = new QAction(
+        Billeder::ikon(QStringLiteral("application-exit"), QStringLiteral("X"), Qt::darkRed),
+        QStringLiteral("Luk program"), this);
+    HintRouter::setHint(aLukProgram, QStringLiteral("Luk programmet"));
+    connect(aLukProgram, &QAction::triggered, this, &Tmainform::lukProgram);
+    aPlayLydfil = new QAction(
+        Billeder::ikon(QStringLiteral("media-playback-start"), QStringLiteral("▶"), Qt::darkGreen),
+        QStringLiteral("Afspil"), this);
+    HintRouter::setHint(aPlayLydfil, QStringLiteral("Afspil valgte lydfil"));
+    aPlayLydfil->setEnabled(false);
+    aEgenskaber = new QAction(
+        Billeder::ikon(QStringLiteral("preferences-system"), QStringLiteral("E"), Qt::darkCyan),
+        QStringLiteral("Egenskaber"), this);
+    HintRouter::setHint(aEgenskaber, QStringLiteral("Lyd og designegenskaber"));
+#ifdef TAVLIX_HAS_SETTINGS
+    connect(aPlayLydfil, &QAction::triggered, this, [this] {
+        if (egenskabsform)
+            egenskabsform->playLydfil();
+    });
+    connect(aEgenskaber, &QAction::triggered, this, [this] {
+        if (egenskabsform) {
+            egenskabsform->show();
+            egenskabsform->raise();
+            egenskabsform->activateWindow();
+        }
+    });
+#endif
+}
+
+void Tmainform::makeTrayIcon() {
+    if (trayIcon || !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    trayIcon = new QSystemTrayIcon(windowIcon(), this);
+    trayIcon->setToolTip(QStringLiteral("Tavlix"));
+    auto* menu = new QMenu(this);
+    menu->addAction(aVisKontrolpanel);
+    if (egenskabsform)
+        menu->addAction(aEgenskaber);
+    menu->addAction(aLukProgram);
+    menu->setToolTipsVisible(true);
+    trayIcon->setContextMenu(menu);
+    trayIcon->show();
+}

@@ -1,0 +1,71 @@
+#include "tavlixvinduer.h"
+
+#include "aboutbox.h"
+#include "hintrouter.h"
+#include "kontrolform.h"
+#include "mainform.h"
+
+#ifdef TAVLIX_HAS_EDITORS
+#include "deltagerform.h"
+#include "editorgateway.h"
+#include "emneform.h"
+#include "spmform.h"
+#endif
+#ifdef TAVLIX_HAS_SETTINGS
+#include "egenskabsform.h"
+#include "soundplayer.h"
+#endif
+
+#include <QAction>
+
+TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random) {
+    mainform = std::make_unique<Tmainform>(root);
+    aboutBox = std::make_unique<TAboutBox>();
+    aboutBox->setAttribute(Qt::WA_QuitOnClose, false);
+    kontrolform = std::make_unique<Tkontrolform>(*mainform, random);
+    Tkontrolform& k = *kontrolform;
+    hints = std::make_unique<HintRouter>([&k](const QString& hint) { k.InfoHint(hint); });
+    hints->addWindow(mainform.get());
+    hints->addWindow(kontrolform.get());
+    QObject::connect(&k, &Tkontrolform::visOmTavlix, aboutBox.get(), [this] {
+        aboutBox->show();
+        aboutBox->raise();
+    });
+
+#ifdef TAVLIX_HAS_EDITORS
+    // The editors ask through the question window, so it exists before them.
+    spmForm = std::make_unique<TspmForm>();
+    deltagerform = std::make_unique<Tdeltagerform>(*mainform, *spmForm);
+    emneform = std::make_unique<Temneform>(*mainform, *spmForm);
+    editorer = std::make_unique<EditorGateway>(*emneform, *deltagerform);
+    for (QWidget* w :
+         {static_cast<QWidget*>(spmForm.get()), static_cast<QWidget*>(deltagerform.get()),
+          static_cast<QWidget*>(emneform.get())}) {
+        w->setAttribute(Qt::WA_QuitOnClose, false);
+        hints->addWindow(w);
+    }
+    EditorGateway& e = *editorer;
+    k.emneDialog = [&e](int& emneType, QString& navn) { return e.vaelgEmnefil(emneType, navn); };
+    k.deltagerDialog = [&e](QString& navn) { return e.vaelgDeltagerfil(navn); };
+    QObject::connect(&k, &Tkontrolform::skrivEmnefil, &k, [&e] { e.askrivEmnefil(); });
+    QObject::connect(&k, &Tkontrolform::skrivDeltagerfil, &k, [&e] { e.askrivDeltagerfil(); });
+#endif
+
+#ifdef TAVLIX_HAS_SETTINGS
+    egenskabsform = std::make_unique<Tegenskabsform>(*mainform, mainform->LydDir);
+    egenskabsform->setAttribute(Qt::WA_QuitOnClose, false);
+    Tegenskabsform& eg = *egenskabsform;
+    mainform->setEgenskabsform(&eg);
+    k.lydEvent = [&eg](int n) { eg.playEvent(n); };
+    QObject::connect(&k, &Tkontrolform::visEgenskaber, mainform->aEgenskaber, &QAction::trigger);
+#else
+    k.mEgenskaber->setVisible(false);
+#endif
+    mainform->makeTrayIcon();
+}
+
+TavlixVinduer::~TavlixVinduer() = default;
+
+void TavlixVinduer::show() {
+    mainform->show();
+}

@@ -1,0 +1,187 @@
+#include "tst_wholegame_fixture.h"
+
+#include <QAction>
+#include <QCommandLinkButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+// The control panel's commands: captions, categories, hints, shortcuts, menus and
+// when they are enabled.
+class TstKontrolform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void handlinger_data();
+    void handlinger();
+    void menuer();
+    void tilstande();
+    void gemOgHentDeltagere();
+};
+
+namespace {
+
+QAction* handling(Tkontrolform& k, const QString& navn) {
+    const QHash<QString, QAction*> alle{{"Aemnefil", k.Aemnefil},
+                                        {"Adeltagere", k.Adeltagere},
+                                        {"Atavlix", k.Atavlix},
+                                        {"AgemTavlix", k.AgemTavlix},
+                                        {"AhentTavlix", k.AhentTavlix},
+                                        {"AlukTavlix", k.AlukTavlix},
+                                        {"AskrivEmnefil", k.AskrivEmnefil},
+                                        {"AheleBegrebet", k.AheleBegrebet},
+                                        {"AskrivDeltagerfil", k.AskrivDeltagerfil},
+                                        {"Ahjemmeside", k.Ahjemmeside}};
+    return alle.value(navn);
+}
+
+QStringList indhold(QMenu* menu) {
+    QStringList l;
+    for (QAction* a : menu->actions())
+        l << (a->isSeparator() ? QString("-") : a->text());
+    return l;
+}
+
+} // namespace
+
+void TstKontrolform::handlinger_data() {
+    QTest::addColumn<QString>("navn");
+    QTest::addColumn<QString>("kategori");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("genvej");
+    QTest::newRow("Aemnefil") << "Aemnefil"
+                              << "Tavlix"
+                              << "Vælg emnefil"
+                              << "Der skal vælges en emnefil før tavlixen kan begynde"
+                              << "Ctrl+E";
+    QTest::newRow("Adeltagere") << "Adeltagere"
+                                << "Tavlix"
+                                << "Vælg deltagere"
+                                << "Der skal være indført deltagere før tavlixen kan begynde"
+                                << "Ctrl+D";
+    QTest::newRow("Atavlix") << "Atavlix"
+                             << "Tavlix"
+                             << "Start tavlix"
+                             << "Begynd en ny tavlix"
+                             << "Ctrl+N";
+    QTest::newRow("AgemTavlix") << "AgemTavlix"
+                                << "Tavlix"
+                                << "Gem tavlix"
+                                << "Gem tavlixen"
+                                << "Ctrl+G";
+    QTest::newRow("AhentTavlix") << "AhentTavlix"
+                                 << "Tavlix"
+                                 << "Hent tavlix"
+                                 << "Hent en gemt tavlix"
+                                 << "Ctrl+H";
+    QTest::newRow("AlukTavlix") << "AlukTavlix"
+                                << "Tavlix"
+                                << "Luk tavlix"
+                                << "Luk programmet"
+                                << "Ctrl+Q";
+    QTest::newRow("AskrivEmnefil") << "AskrivEmnefil"
+                                   << "Emne"
+                                   << "Skriv emnefil"
+                                   << "Skriv en ny emnefil"
+                                   << "";
+    QTest::newRow("AheleBegrebet") << "AheleBegrebet"
+                                   << "Tavlix"
+                                   << "Gæt hele begrebet"
+                                   << "Gæt på indførte begreb"
+                                   << "";
+    QTest::newRow("AskrivDeltagerfil") << "AskrivDeltagerfil"
+                                       << "Deltagere"
+                                       << "Skriv deltagerfil"
+                                       << ""
+                                       << "";
+}
+
+void TstKontrolform::handlinger() {
+    QFETCH(QString, navn);
+    QFETCH(QString, kategori);
+    QFETCH(QString, tekst);
+    QFETCH(QString, hint);
+    QFETCH(QString, genvej);
+    VinduerFixture f;
+    f.start();
+    QAction* a = handling(f.k(), navn);
+    QVERIFY(a);
+    QCOMPARE(a->property("kategori").toString(), kategori);
+    QCOMPARE(a->text(), tekst);
+    QCOMPARE(a->statusTip(), hint);
+    QCOMPARE(a->shortcut(), QKeySequence(genvej));
+}
+
+void TstKontrolform::menuer() {
+    VinduerFixture f;
+    f.start();
+    Tkontrolform& k = f.k();
+    QStringList titler;
+    for (QAction* a : k.menuBar()->actions())
+        titler << a->text();
+    QCOMPARE(titler, QStringList({"Tavlix", "Emne", "Deltagere", "Information"}));
+    QCOMPARE(indhold(k.mTavlix), QStringList({"Start tavlix", "-", "Gem tavlix", "Hent tavlix", "-",
+                                              "Egenskaber", "-", "Luk tavlix"}));
+    QCOMPARE(indhold(k.mEmne), QStringList({"Vælg emnefil", "-", "Skriv emnefil"}));
+    QCOMPARE(indhold(k.mDeltagere), QStringList({"Vælg deltagere", "-", "Skriv deltagerfil", "-",
+                                                 "Deltagere gemmes og hentes"}));
+    QCOMPARE(indhold(k.mInformation), QStringList({"Hjemmeside...", "-", "Om Tavlix..."}));
+    QCOMPARE(k.mEgenskaber->statusTip(), QString("Lyd og designegenskaber"));
+}
+
+// Which commands a turn leaves open: none of the writing commands, "Hent tavlix" or
+// "Gem tavlix" while a player chooses; the guess only with a text typed.
+void TstKontrolform::tilstande() {
+    VinduerFixture f;
+    f.skrivOptions(VinduerFixture::testOptions());
+    f.start();
+    Tkontrolform& k = f.k();
+    QVERIFY(!k.nytOrdKnap->isEnabled());
+    QVERIFY(!k.opgivGetKnap->isEnabled());
+    QVERIFY(k.AhentTavlix->isEnabled());
+    QVERIFY(!k.AgemTavlix->isEnabled());
+
+    TextFile::write(f.sti("Deltagere", "To.txt"), {"Anna", "Bo"});
+    TextFile::write(f.sti("Emner1", "Dyr.txt"), {"Dyr", "hest"});
+    f.spil().deltagerfil = f.sti("Deltagere", "To.txt");
+    f.spil().indlaesDeltagere();
+    f.spil().emnefil = f.sti("Emner1", "Dyr.txt");
+    f.spil().emneType = 0;
+    f.spil().indlaesEmnefil();
+    QTest::keyClick(&k, Qt::Key_N, Qt::ControlModifier);
+    QTest::mouseClick(k.nytOrdKnap, Qt::LeftButton);
+    f.drejHjul();
+    k.opdaterActions();
+    QVERIFY(!k.AhentTavlix->isEnabled());
+    QVERIFY(!k.AskrivEmnefil->isEnabled());
+    QVERIFY(!k.AskrivDeltagerfil->isEnabled());
+    QVERIFY(!k.AheleBegrebet->isEnabled());
+    QVERIFY(!k.HeleBegrebetKnap->isEnabled());
+    // Enter in an empty guess box does nothing.
+    QTest::keyClick(k.HeleBegrebetEdit, Qt::Key_Return);
+    QVERIFY(f.spil().gameOn);
+    QTest::keyClicks(k.HeleBegrebetEdit, "hst");
+    QVERIFY(k.AheleBegrebet->isEnabled());
+    QVERIFY(k.HeleBegrebetKnap->isEnabled());
+    QTest::mouseClick(k.HeleBegrebetKnap, Qt::LeftButton);
+    QVERIFY(!f.spil().gameOn);
+    QCOMPARE(f.m().turEdit->text(), QString("Bo"));
+    QVERIFY(k.AhentTavlix->isEnabled());
+    QVERIFY(k.AskrivEmnefil->isEnabled());
+}
+
+void TstKontrolform::gemOgHentDeltagere() {
+    VinduerFixture f;
+    f.start();
+    QAction* a = f.k().aGemHentDeltagere;
+    QCOMPARE(a->text(), QString("Deltagere gemmes og hentes"));
+    a->trigger();
+    QCOMPARE(a->text(), QString("Deltagere gemmes og hentes ikke"));
+    QCOMPARE(f.m().optHentDeltagere, QChar(u'0'));
+    a->trigger();
+    QCOMPARE(a->text(), QString("Deltagere gemmes og hentes"));
+}
+
+QTEST_MAIN(TstKontrolform)
+#include "tst_kontrolform.moc"

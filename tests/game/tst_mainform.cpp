@@ -1,0 +1,229 @@
+#include "tst_wholegame_fixture.h"
+
+#include "emneform.h"
+#include "filelistbox.h"
+#include "hintrouter.h"
+#include "tavlixfonts.h"
+
+#include <QAction>
+#include <QCommandLinkButton>
+#include <QFile>
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+// The board: start-up, the options file, layout, fonts and hints.
+class TstMainform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void foersteStart();
+    void lukUdenOptions_data();
+    void lukUdenOptions();
+    void layout();
+    void skrifter_data();
+    void skrifter();
+    void hints_data();
+    void hints();
+    void hintsTilStatuslinjen();
+    void startIndlaesning();
+    void positionUdenforSkaermen();
+};
+
+void TstMainform::foersteStart() {
+    VinduerFixture f;
+    f.start();
+    for (const char* mappe : {"Deltagere", "Emner1", "Emner2", "Tavlixe", "Options", "Emnelager1",
+                              "Emnelager2", "Deltagerlager", "Lydfiler"})
+        QVERIFY2(QDir(f.dir.path() + "/" + mappe).exists(), mappe);
+    const QString opt = f.dir.path() + "/Options/Options.txt";
+    QVERIFY(!QFile::exists(opt));
+    QCOMPARE(f.m().antalLykke, 32);
+    QCOMPARE(f.k().pos(), QPoint(0, 0));
+    QVERIFY(f.k().isVisible());
+    // The first showing put the wheel at its start with the top field lit.
+    QCOMPARE(f.m().pointliste->StartNr(), 0);
+
+    QVERIFY(f.m().close());
+    const QStringList linjer = TextFile::read(opt);
+    QCOMPARE(linjer.size(), 19);
+    QCOMPARE(linjer.at(0), QString("Iceberg Classico"));
+    QCOMPARE(linjer.at(1), QString("1"));
+}
+
+void TstMainform::lukUdenOptions_data() {
+    QTest::addColumn<bool>("kontrolpanel");
+    QTest::newRow("Luk program") << false;
+    QTest::newRow("Luk tavlix") << true;
+}
+
+// Both close commands end the program without writing the options.
+void TstMainform::lukUdenOptions() {
+    QFETCH(bool, kontrolpanel);
+    VinduerFixture f;
+    f.start();
+    QSignalSpy program(f.v->mainform.get(), &Tmainform::lukProgram);
+    QSignalSpy tavlix(f.v->kontrolform.get(), &Tkontrolform::lukTavlix);
+    f.m().antalLykke = 8;
+    if (kontrolpanel)
+        QTest::keyClick(&f.k(), Qt::Key_Q, Qt::ControlModifier);
+    else
+        f.m().aLukProgram->trigger();
+    QCOMPARE(program.size() + tavlix.size(), 1);
+    QCOMPARE(tavlix.size(), kontrolpanel ? 1 : 0);
+    QVERIFY(!QFile::exists(f.dir.path() + "/Options/Options.txt"));
+}
+
+void TstMainform::layout() {
+    VinduerFixture f;
+    f.start();
+    Tmainform& m = f.m();
+    QCOMPARE(m.size(), QSize(1184, 611));
+    QCOMPARE(m.display->geometry(), QRect(0, 0, 1184, 73));
+    QCOMPARE(m.leftPanel->geometry(), QRect(0, 73, 313, 538));
+    QCOMPARE(m.deltagerSkema->size(), QSize(307, 279));
+    QCOMPARE(m.deltagerSkema->geometry().bottom(), 537);
+    QCOMPARE(m.pointliste->geometry(), QRect(313, 73, 133, 538));
+    QCOMPARE(m.PanelBogstaver->geometry(), QRect(446, 73, 738, 538));
+    QCOMPARE(m.konsonanter->height(), 125);
+    QCOMPARE(m.vokaler->height(), 54);
+    QCOMPARE(m.Panel2->geometry().bottom(), 537);
+    QCOMPARE(m.pointLabel->width(), 238);
+    QCOMPARE(m.turEdit->height(), 47);
+    QCOMPARE(m.kategoriEdit->height(), 47);
+    // With 30 fields the word board's margin is 8: (1184 - 28 - 38 x 30) / 2.
+    QCOMPARE(m.display->GrundRamme()->AfstandLodret(), 8);
+
+    // Only the width of the board changes.
+    m.resize(1400, 900);
+    QCOMPARE(m.size(), QSize(1400, 611));
+    QTRY_COMPARE(m.display->width(), 1400);
+    QCOMPARE(m.minimumWidth(), 1184);
+
+    Tkontrolform& k = f.k();
+    QVERIFY(k.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(k.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(k.windowFlags() & Qt::WindowSystemMenuHint));
+    QCOMPARE(k.ordDisplay->size(), QSize(516, 169));
+    QCOMPARE(k.centralWidget()->width(), 522);
+    QVERIFY(!(m.windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void TstMainform::skrifter_data() {
+    QTest::addColumn<QString>("familie");
+    QTest::addColumn<int>("px");
+    QTest::addColumn<int>("bredde");
+    QTest::addColumn<int>("hojde");
+    // A letter in a word board field (34 x 44 with a one-pixel frame), a key of the
+    // keyboard, a name on the scoreboard.
+    QTest::newRow("Arial 32") << "Arial" << 32 << 32 << 42;
+    QTest::newRow("Tahoma 32") << "Tahoma" << 32 << 32 << 42;
+    QTest::newRow("Tahoma 21") << "Tahoma" << 21 << 40 << 40;
+    QTest::newRow("Tahoma 16") << "Tahoma" << 16 << 16 << 20;
+}
+
+// Every capital fits its field, whichever face stands in for the designed one.
+void TstMainform::skrifter() {
+    QFETCH(QString, familie);
+    QFETCH(int, px);
+    QFETCH(int, bredde);
+    QFETCH(int, hojde);
+    const QFontMetrics fm(TavlixFonts::font(familie, px));
+    for (const QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÆØÅ"))
+        QVERIFY2(fm.horizontalAdvance(c) <= bredde, qPrintable(QString(c)));
+    QVERIFY(fm.height() <= hojde);
+}
+
+void TstMainform::hints_data() {
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("kort");
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("uden streg") << "Gem tavlixen"
+                                << "Gem tavlixen"
+                                << "Gem tavlixen";
+    QTest::newRow("to dele") << "Gem|Gem tavlixen"
+                             << "Gem"
+                             << "Gem tavlixen";
+    QTest::newRow("to streger") << "a|b|c"
+                                << "a"
+                                << "b|c";
+    QTest::newRow("kun lang") << "|lang"
+                              << ""
+                              << "lang";
+}
+
+void TstMainform::hints() {
+    QFETCH(QString, hint);
+    QFETCH(QString, kort);
+    QFETCH(QString, lang);
+    QCOMPARE(HintRouter::kortHint(hint), kort);
+    QCOMPARE(HintRouter::langHint(hint), lang);
+}
+
+// The hint of a control on the board reaches the control panel's status bar while the
+// board is active, and stops while another window has the focus.
+void TstMainform::hintsTilStatuslinjen() {
+    VinduerFixture f;
+    f.start();
+    auto tip = [](QWidget* w) {
+        QStatusTipEvent e(w->statusTip());
+        QApplication::sendEvent(w, &e);
+    };
+    f.m().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.m()));
+    tip(f.m().Knabber2);
+    QCOMPARE(f.k().infoBar->currentMessage(), QString("Vis meldings information"));
+    tip(f.k().nytOrdKnap);
+    QCOMPARE(f.k().infoBar->currentMessage(), QString("Gå videre til næste ord"));
+    QCOMPARE(f.k().nytOrdKnap->toolTip(), QString("Gå videre til næste ord"));
+
+    QWidget andet;
+    andet.show();
+    andet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&andet));
+    tip(f.m().Knabber2);
+    QCOMPARE(f.k().infoBar->currentMessage(), QString("Gå videre til næste ord"));
+}
+
+// With the setting on, the first showing loads the remembered participants and asks
+// for a topic.
+void TstMainform::startIndlaesning() {
+    VinduerFixture f;
+    TavlixOptions o = VinduerFixture::testOptions();
+    o.optHentDeltagere = u'1';
+    o.optDeltagerfil = f.sti("Deltagere", "Hold.txt");
+    TextFile::write(o.optDeltagerfil, {"Anna", "Bo", "Carl"});
+    TextFile::write(f.sti("Emner1", "Dyr.txt"), {"Dyr", "hest"});
+    f.skrivOptions(o);
+    f.iModal<Temneform>([](Temneform* e) {
+        const auto fundet = e->emneListe->findItems("Dyr", Qt::MatchExactly);
+        const QPoint p = e->emneListe->visualItemRect(fundet.value(0)).center();
+        QTest::mouseDClick(e->emneListe->viewport(), Qt::LeftButton, {}, p);
+    });
+    f.start();
+    QTRY_COMPARE(f.k().infoBar->currentMessage(), QString("Tryk nyt ord for at begynde tavlixen"));
+    QCOMPARE(VinduerFixture::tekster(f.m().deltagerSkema->TekstListe(), 8),
+             QStringList({"", "Point", "Anna", "0", "Bo", "0", "Carl", "0"}));
+    QCOMPARE(f.m().kategoriEdit->text(), QString("Dyr"));
+    QVERIFY(f.k().nytOrdKnap->isEnabled());
+    QVERIFY(f.spil().deltagerfil.endsWith("Hold.txt"));
+}
+
+// Positions that lie on no screen are not restored.
+void TstMainform::positionUdenforSkaermen() {
+    VinduerFixture f;
+    TavlixOptions o = VinduerFixture::testOptions();
+    o.hasMainPos = true;
+    o.mainLeft = -30000;
+    o.mainTop = 5;
+    o.kLeft = 40;
+    o.kTop = -30000;
+    f.skrivOptions(o);
+    f.start();
+    QVERIFY(f.m().x() != -30000);
+    QVERIFY(f.k().y() != -30000);
+}
+
+QTEST_MAIN(TstMainform)
+#include "tst_mainform.moc"
