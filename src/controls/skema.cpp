@@ -1,0 +1,461 @@
+#include "skema.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+// The platform key codes of the keys a schema grid handles; 0 for the rest.
+int VirtuelTast(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    default:
+        return 0;
+    }
+}
+
+bool ErAktiv(quint8 s) {
+    return s == siAktiv || s == siOverAktiv;
+}
+
+bool ErOver(quint8 s) {
+    return s == siOver || s == siOverAktiv;
+}
+
+} // namespace
+
+TXMusOver::TXMusOver(QWidget* parent) : TXTekst(parent) {
+    NewNr = -1;
+    OldNr = -1;
+    OverNr = -1;
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TXMusOver::SetTabStop(bool v) {
+    FTabStop = v;
+    setFocusPolicy(v ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TXMusOver::SaetSit(int i, quint8 s) {
+    if (FFelt[i].FSit == s)
+        return;
+    FFelt[i].FSit = s;
+    TegnCelle(i);
+}
+
+void TXMusOver::SaetAktiv(int i, bool Aktiv) {
+    if (!ErCelle(i))
+        return;
+    const quint8 s = FFelt[i].FSit;
+    if (Aktiv) {
+        if (s == siNormal)
+            SaetSit(i, siAktiv);
+        else if (s == siOver)
+            SaetSit(i, FToolFunktion ? siAktiv : siOverAktiv);
+    } else if (s == siAktiv) {
+        SaetSit(i, siNormal);
+    } else if (s == siOverAktiv) {
+        SaetSit(i, siOver);
+    }
+}
+
+void TXMusOver::SaetOver(int i, bool Over) {
+    if (!ErCelle(i))
+        return;
+    const quint8 s = FFelt[i].FSit;
+    if (Over) {
+        if (s == siNormal)
+            SaetSit(i, siOver);
+        else if (s == siAktiv)
+            SaetSit(i, siOverAktiv);
+    } else if (s == siOver) {
+        SaetSit(i, siNormal);
+    } else if (s == siOverAktiv) {
+        SaetSit(i, siAktiv);
+    }
+}
+
+void TXMusOver::SaetInAktiv(int i, bool InAktiv) {
+    if (ErCelle(i))
+        SaetSit(i, InAktiv ? siInAktiv : siNormal);
+}
+
+void TXMusOver::AktivFelt(int FeltNr, bool Aktiv) {
+    if (!ErCelle(FeltNr))
+        return;
+    if (FToolFunktion)
+        SaetOver(FeltNr, false);
+    SaetAktiv(OldNr, false);
+    SaetAktiv(FeltNr, Aktiv);
+    NewNr = Aktiv ? FeltNr : -1;
+    OldNr = NewNr;
+}
+
+void TXMusOver::InAktivFelt(int FeltNr, bool InAktiv) {
+    SaetInAktiv(FeltNr, InAktiv);
+}
+
+void TXMusOver::OverFelt(int FeltNr, bool Over) {
+    SaetOver(FeltNr, Over);
+}
+
+void TXMusOver::FjernAktiv() {
+    SaetInAktiv(NewNr, false);
+    NewNr = -1;
+    OldNr = -1;
+}
+
+void TXMusOver::FjernOver() {
+    SaetOver(OverNr, false);
+    OverNr = -1;
+}
+
+void TXMusOver::RaiseMus(Qt::MouseButton Button, int FeltNr) {
+    if (FOnMus)
+        FOnMus(this, Button, FeltNr);
+}
+
+void TXMusOver::RaiseMusOver(int FeltNr) {
+    if (FOnMusOver)
+        FOnMusOver(this, FeltNr);
+}
+
+bool TXMusOver::IFelt(int i, int X, int Y) const {
+    return ErCelle(i) && FFelt[i].IR.Contains(X, Y);
+}
+
+int TXMusOver::FeltVed(int X, int Y) const {
+    if (!CompoMade)
+        return -1;
+    for (int i = 0; i < AntalCeller(); ++i)
+        if (FFelt[i].IR.Contains(X, Y))
+            return i;
+    return -1;
+}
+
+void TXMusOver::OpdaterCursor(int X, int Y) {
+    if (OverCurs && InRekt.Contains(X, Y))
+        setCursor(CursorOver());
+    else
+        unsetCursor();
+}
+
+void TXMusOver::MusOverFelt(int X, int Y) {
+    MusMove = true;
+    if (FTabStop)
+        setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    MusMove = false;
+
+    const int i = FeltVed(X, Y);
+    if (i < 0) {
+        SaetOver(OverNr, false);
+        OverNr = -1;
+        return;
+    }
+    const quint8 s = FFelt[i].FSit;
+    if (s == siInAktiv || i == OverNr || FFelt[i].NoRespons)
+        return;
+    if (ToolUdenAlleOppe() && s == siAktiv) {
+        // The cell that is down reports the pointer but does not take the hover.
+        RaiseMusOver(i);
+        return;
+    }
+    InRekt = FFelt[i].IR;
+    OverCurs = true;
+    SaetOver(OverNr, false);
+    OverNr = i;
+    SaetOver(i, true);
+    if (FEnFunktionel) {
+        SaetAktiv(NewNr, false);
+        NewNr = -1;
+        OldNr = -1;
+    }
+    RaiseMusOver(OverNr);
+}
+
+bool TXMusOver::SpringesOver(int i) const {
+    const TXFelt& f = FFelt[i];
+    return f.NoRespons || f.FSit == siInAktiv || (ToolUdenAlleOppe() && f.FSit == siAktiv);
+}
+
+bool TXMusOver::AlleSpringesOver() const {
+    for (int i = 0; i < AntalCeller(); ++i)
+        if (!SpringesOver(i))
+            return false;
+    return true;
+}
+
+int TXMusOver::ForsteFelt() const {
+    const int N = AntalCeller();
+    if (N <= 0)
+        return OverNr;
+    int i = 0;
+    while (i < N - 1 && SpringesOver(i))
+        ++i;
+    return i;
+}
+
+int TXMusOver::NaesteFelt(int Key) const {
+    const int N = AntalCeller();
+    if (AlleSpringesOver())
+        return -1;
+    if (OverNr < 0 || Key == VK_HOME)
+        return ForsteFelt();
+    if (Key == VK_END) {
+        int c = N - 1;
+        while (SpringesOver(c))
+            --c;
+        return c;
+    }
+    int s = 0;
+    switch (Key) {
+    case VK_LEFT:
+        s = FNumLodret ? -FAntalLodret : -1;
+        break;
+    case VK_RIGHT:
+        s = FNumLodret ? FAntalLodret : 1;
+        break;
+    case VK_UP:
+        s = FNumLodret ? -1 : -FAntalVandret;
+        break;
+    case VK_DOWN:
+        s = FNumLodret ? 1 : FAntalVandret;
+        break;
+    default:
+        return OverNr;
+    }
+    int c = OverNr + s;
+    if (c < 0 || c >= N)
+        return OverNr;
+    while (SpringesOver(c)) {
+        c += s;
+        if (c < 0 || (s > 0 && c >= N - 1))
+            return ForsteFelt();
+    }
+    return c;
+}
+
+void TXMusOver::focusInEvent(QFocusEvent*) {
+    if (!CompoMade || !FTabStop || AntalCeller() == 0)
+        return;
+    if (OverNr < 0 && !MusMove)
+        OverNr = NaesteFelt(VK_HOME);
+    if (OverNr >= 0) {
+        SaetOver(OverNr, true);
+        RaiseMusOver(OverNr);
+    }
+}
+
+void TXMusOver::focusOutEvent(QFocusEvent*) {
+    if (AntalCeller() == 0)
+        return;
+    if (FTabStop) {
+        SaetOver(OverNr, false);
+        if (FNoFoNoOver)
+            OverNr = -1;
+    }
+    if (FNoFoNoAktiv) {
+        SaetAktiv(NewNr, false);
+        NewNr = -1;
+        OldNr = -1;
+    }
+}
+
+void TXMus::mousePressEvent(QMouseEvent* event) {
+    if (TabStop()) {
+        setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+    }
+    const QPoint p = event->position().toPoint();
+    const int i = FeltVed(p.x(), p.y());
+    if (i < 0 || FFelt[i].NoRespons || FFelt[i].FSit == siInAktiv)
+        return;
+    NewNr = i;
+    if (ToolFunktion()) {
+        if (AlleOppe() && i == OldNr) {
+            KnabDown = ErAktiv(FFelt[i].FSit);
+        } else {
+            if (i == OldNr)
+                return;
+            SaetAktiv(OldNr, false);
+        }
+        SaetAktiv(NewNr, true);
+        if (FEnFunktionel)
+            SaetOver(OverNr, false);
+        MouseNede = true;
+        MouseOver = true;
+    } else {
+        MouseNede = true;
+        MouseOver = true;
+        SaetAktiv(i, true);
+    }
+}
+
+void TXMus::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is just another press.
+    mousePressEvent(event);
+}
+
+void TXMus::mouseMoveEvent(QMouseEvent* event) {
+    if (!CompoMade)
+        return;
+    const QPoint p = event->position().toPoint();
+    if (!MouseNede) {
+        if (MusOver())
+            MusOverFelt(p.x(), p.y());
+        OpdaterCursor(p.x(), p.y());
+        return;
+    }
+    const bool inde = IFelt(NewNr, p.x(), p.y());
+    const bool knap = AlleOppe() && NewNr == OldNr;
+    if (inde && !MouseOver) {
+        if (ToolFunktion() && !knap)
+            SaetAktiv(OldNr, false);
+        SaetAktiv(NewNr, true);
+        MouseOver = true;
+    } else if (!inde && MouseOver) {
+        if (!ToolFunktion()) {
+            SaetAktiv(NewNr, false);
+        } else {
+            if (knap) {
+                SaetAktiv(NewNr, KnabDown);
+            } else {
+                SaetAktiv(OldNr, true);
+                SaetAktiv(NewNr, false);
+            }
+            if (FEnFunktionel)
+                SaetOver(OverNr, true);
+        }
+        MouseOver = false;
+    }
+}
+
+void TXMus::mouseReleaseEvent(QMouseEvent* event) {
+    if (!MouseNede)
+        return;
+    MouseNede = false;
+    MouseOver = false;
+    const QPoint p = event->position().toPoint();
+    const Qt::MouseButton b = event->button();
+    const bool inde = IFelt(NewNr, p.x(), p.y());
+    const bool knap = AlleOppe() && NewNr == OldNr;
+    if (!ToolFunktion()) {
+        SaetAktiv(NewNr, false);
+        QCoreApplication::processEvents();
+        if (inde)
+            RaiseMus(b, NewNr);
+        return;
+    }
+    if (!inde) {
+        if (knap) {
+            SaetAktiv(NewNr, KnabDown);
+        } else {
+            SaetAktiv(NewNr, false);
+            SaetAktiv(OldNr, true);
+        }
+        if (FEnFunktionel)
+            SaetOver(OverNr, true);
+        return;
+    }
+    if (knap) {
+        SaetAktiv(NewNr, !KnabDown);
+    } else {
+        SaetAktiv(OldNr, false);
+        SaetAktiv(NewNr, true);
+    }
+    QCoreApplication::processEvents();
+    if (FEnFunktionel)
+        SaetOver(OverNr, false);
+    OldNr = NewNr;
+    if (!AlleOppe()) {
+        // The cell that is down no longer counts as hovered for the cursor.
+        OverCurs = false;
+        unsetCursor();
+    }
+    RaiseMus(b, NewNr);
+}
+
+void TXKey::keyPressEvent(QKeyEvent* event) {
+    const int key = VirtuelTast(event->key());
+    if (key == 0) {
+        event->ignore();
+        return;
+    }
+    if (AntalCeller() == 0)
+        return;
+    if (key == VK_RETURN) {
+        if (OverNr < 0 || !ErCelle(OverNr) || FFelt[OverNr].FSit != siOver)
+            return;
+        if (ToolFunktion()) {
+            if (AlleOppe() && NewNr == OldNr && OldNr == OverNr) {
+                SaetAktiv(NewNr, true);
+            } else {
+                SaetAktiv(NewNr, false);
+                NewNr = OverNr;
+                OldNr = OverNr;
+                SaetAktiv(NewNr, true);
+            }
+        } else {
+            NewNr = OverNr;
+        }
+        RaiseMus(Qt::LeftButton, NewNr);
+        return;
+    }
+    if (key == VK_SPACE) {
+        if (FEnFunktionel)
+            return;
+        const int f = OverNr >= 0 ? OverNr : NaesteFelt(VK_RIGHT);
+        if (ErCelle(f))
+            SaetOver(f, !ErOver(FFelt[f].FSit));
+        return;
+    }
+    const int t = NaesteFelt(key);
+    if (t < 0 || t == OverNr)
+        return;
+    SaetOver(OverNr, false);
+    OverNr = t;
+    SaetOver(t, true);
+    if (FEnFunktionel) {
+        SaetAktiv(NewNr, false);
+        NewNr = -1;
+        OldNr = -1;
+    }
+    RaiseMusOver(OverNr);
+}
+
+TSkema::TSkema(QWidget* parent) : TXKey(parent) {
+    resize(200, 100);
+    FAntalVandret = 2;
+    FAntalLodret = 4;
+    FAntalFelter = 8;
+    GrundRamme()->SetAfstandLodret(4);
+    GrundRamme()->SetAfstandVandret(4);
+    FeltRamme()->SetArt(rtIngen);
+    FeltRamme()->SetBredde(1);
+    FeltRamme()->SetAfstandLodret(4);
+    FeltRamme()->SetAfstandVandret(2);
+    FeltRamme()->SetFeltFarve(clWhite);
+    SkemaRamme()->SetBredde(1);
+    SkemaRamme()->SetFarve(clBtnFace);
+    SkemaRamme()->SetFeltFarve(clBtnFace);
+    SetMusOver(true);
+}

@@ -1,0 +1,288 @@
+#include "xfelter.h"
+
+#include "canvas.h"
+
+#include <QPaintEvent>
+
+namespace {
+
+// Splits a length over `antal` cells with `afstand` between them; a fixed size
+// for the first cell leaves the rest to the others. Moves `start` by half the
+// spare pixels and returns the size of an ordinary cell.
+int DelLaengde(int laengde, int antal, int fast, int afstand, int& start) {
+    if (fast != 0 && antal == 1)
+        return fast; // the only cell is the fixed one
+    const int rest = laengde - (antal - 1) * afstand - fast;
+    const int n = fast != 0 ? antal - 1 : antal;
+    start += (rest % n) / 2;
+    return rest / n;
+}
+
+} // namespace
+
+TXFelter::TXFelter(QWidget* parent)
+    : TPropVar(parent), FFeltRamme(std::make_unique<TXFeltRamme>()),
+      FSkemaRamme(std::make_unique<TXListeRamme>()) {
+    FAutoDim = true;
+    FReaktion = rtInd;
+    FOverReaktion = rtUd;
+    for (TXRamme* r :
+         {static_cast<TXRamme*>(FFeltRamme.get()), static_cast<TXRamme*>(FSkemaRamme.get())}) {
+        r->SetFarveFelt(true);
+        r->SetFeltFarve(clBtnFace);
+        r->SetOnChange([this](TXRamme*) { update(); });
+    }
+}
+
+TXFelter::~TXFelter() = default;
+
+void TXFelter::SetBrugAktivFarve(bool v) {
+    FBrugAktivFarve = v;
+    FFeltRamme->SetFarveAktiv(false);
+}
+
+void TXFelter::SetBrugOverFarve(bool v) {
+    FBrugOverFarve = v;
+    FFeltRamme->SetFarveOver(false);
+}
+
+void TXFelter::SetBrugOmrids(bool v) {
+    FBrugOmrids = v;
+    FFeltRamme->SetAnvendOmrids(false);
+}
+
+void TXFelter::InitFelt(int FeltAntal) {
+    FFelt.resize(qMax(FeltAntal, 0));
+}
+
+void TXFelter::Laengde(int FeltNr) {
+    if (FFelt.size() < FeltNr + 1)
+        FFelt.resize(FeltNr + 1);
+}
+
+void TXFelter::InitNormal(int FeltNr) {
+    if (FeltNr < 0)
+        return;
+    Laengde(FeltNr);
+    quint8& s = FFelt[FeltNr].FSit;
+    if (s == siAktiv || s == siOverAktiv) {
+        NewNr = -1;
+        OldNr = -1;
+    }
+    s = siNormal;
+}
+
+void TXFelter::InitAktiv(int FeltNr) {
+    if (FeltNr < 0)
+        return;
+    Laengde(FeltNr);
+    FFelt[FeltNr].FSit = siAktiv;
+    NewNr = FeltNr;
+    OldNr = FeltNr;
+}
+
+void TXFelter::InitOver(int FeltNr) {
+    if (FeltNr < 0)
+        return;
+    Laengde(FeltNr);
+    FFelt[FeltNr].FSit = siOver;
+    OverNr = FeltNr;
+}
+
+void TXFelter::InitInAktiv(int FeltNr) {
+    if (FeltNr < 0)
+        return;
+    Laengde(FeltNr);
+    FFelt[FeltNr].FSit = siInAktiv;
+}
+
+void TXFelter::EnabledAll(bool Enabled) {
+    if (FAntalFelter > 0)
+        Laengde(FAntalFelter - 1);
+    for (int i = 0; i < FAntalFelter; ++i)
+        FFelt[i].FSit = Enabled ? siNormal : siInAktiv;
+    update();
+}
+
+void TXFelter::BeregnFelter() {
+    const TXFeltRamme& F = *FFeltRamme;
+    const TXListeRamme& S = *FSkemaRamme;
+    const int V = FAntalVandret;
+    const int L = FAntalLodret;
+    if (V * L < FAntalFelter)
+        FAntalFelter = V * L;
+    FFelt.resize(qMax(FAntalFelter, 0));
+    if (FFelt.isEmpty())
+        return;
+
+    int left = CompoRekt.Left;
+    int top = CompoRekt.Top;
+    if (FAutoDim) {
+        FFeltBredde =
+            DelLaengde(CompoRekt.Right - left, V, S.FeltBredde(), F.AfstandLodret(), left);
+        FFeltHojde = DelLaengde(CompoRekt.Bottom - top, L, S.FeltHojde(), F.AfstandVandret(), top);
+    }
+
+    const TRetning ret = S.Retning();
+    int x = left;
+    int y = top;
+    for (int i = 0; i < FFelt.size(); ++i) {
+        TXFelt& c = FFelt[i];
+        c.Nummer = i;
+        c.X1 = x;
+        c.Y1 = y;
+        c.X2 = x + FFeltBredde;
+        c.Y2 = y + FFeltHojde;
+        const bool forsteKolonne = i % V == 0;
+        const bool forsteRaekke = i < V;
+        if (forsteKolonne && S.FeltBredde() != 0)
+            c.X2 = c.X1 + S.FeltBredde();
+        if (forsteRaekke && S.FeltHojde() != 0)
+            c.Y2 = c.Y1 + S.FeltHojde();
+        if (i == 0)
+            c.SkemaFelt = ret != reIngen;
+        else if (forsteKolonne)
+            c.SkemaFelt = ret == reLodret || ret == reBegge;
+        else if (forsteRaekke)
+            c.SkemaFelt = ret == reVandret || ret == reBegge;
+        else
+            c.SkemaFelt = false;
+
+        c.YR = TRect{c.X1, c.Y1, c.X2, c.Y2};
+        c.SIR = c.YR.Shrunk(S.Bredde() + (S.IndreFelt() ? F.Bredde() : 0));
+        c.IR = c.YR.Shrunk(F.Bredde());
+
+        if (!FNumLodret) {
+            if ((i + 1) % V != 0) {
+                x = c.X2 + F.AfstandLodret();
+            } else {
+                x = left;
+                y = c.Y2 + F.AfstandVandret();
+            }
+        } else if ((i + 1) % L != 0) {
+            y = c.Y2 + F.AfstandVandret();
+        } else {
+            x = c.X2 + F.AfstandLodret();
+            y = top;
+        }
+
+        if (i == 0 && S.NoNulMus()) {
+            c.NoRespons = true;
+            continue;
+        }
+        switch (S.KlikType()) {
+        case ktLodret:
+            c.NoRespons = !forsteKolonne;
+            break;
+        case ktVandret:
+            c.NoRespons = !forsteRaekke;
+            break;
+        case ktBegge:
+            c.NoRespons = !forsteKolonne && !forsteRaekke;
+            break;
+        case ktIndre:
+            c.NoRespons = c.SkemaFelt;
+            break;
+        case ktAlle:
+            c.NoRespons = false;
+            break;
+        case ktIngen:
+            c.NoRespons = true;
+            break;
+        }
+    }
+    InRekt = FFelt[0].IR;
+    FelterBeregnet = !F.TilpasAlign();
+    CompoMade = true;
+}
+
+void TXFelter::TegnRamme(TXRamme& R, TCanvas& Can, const TRect& r, quint8 s) {
+    const bool aktiv = s == siAktiv || s == siOverAktiv;
+    const bool over = s == siOver || s == siOverAktiv;
+    if (FBrugAktivFarve)
+        R.SetFarveAktiv(aktiv);
+    if (FBrugOverFarve)
+        R.SetFarveOver(over);
+    if (FBrugOmrids)
+        R.SetAnvendOmrids(over);
+    if (aktiv)
+        R.MakeRammeArt(Can, r, FReaktion);
+    else if (s == siOver)
+        R.MakeRammeArt(Can, r, FOverReaktion);
+    else
+        R.MakeRamme(Can, r);
+}
+
+void TXFelter::TegnRulFelt(TCanvas& Can, const TXFelt& f) {
+    const TXFeltRamme& F = *FFeltRamme;
+    TColor brush = F.FeltFarve();
+    switch (f.FSit) {
+    case siAktiv:
+    case siOverAktiv:
+        brush = F.AktivFarve();
+        break;
+    case siOver:
+        brush = FEnFunktionel ? F.AktivFarve() : F.FeltFarve();
+        break;
+    case siInAktiv:
+        brush = F.OverFarve();
+        break;
+    default:
+        break;
+    }
+    const bool over = f.FSit == siOver || f.FSit == siOverAktiv;
+    Can.SetBrushColor(brush);
+    Can.SetPenColor(FBrugOverFarve && over ? F.OverFarve() : brush);
+    Can.Rectangle(f.YR);
+}
+
+void TXFelter::TegnFelt(TCanvas& Can, int i) {
+    if (!ErCelle(i))
+        return;
+    const TXFelt& f = FFelt[i];
+    if (f.SkemaFelt) {
+        if (i == 0 && FSkemaRamme->NoNulFelt())
+            return;
+        TegnRamme(*FSkemaRamme, Can, FSkemaRamme->IndreFelt() ? f.IR : f.YR, f.FSit);
+    } else if (FRulFunktion) {
+        TegnRulFelt(Can, f);
+    } else {
+        TegnRamme(*FFeltRamme, Can, f.YR, f.FSit);
+    }
+}
+
+void TXFelter::TegnCelle(int i) {
+    if (!CompoMade || !ErCelle(i))
+        return;
+    FCelleRekt = FFelt[i].YR.ToQRectInclusive();
+    repaint(FCelleRekt);
+    FCelleRekt = QRect();
+}
+
+void TXFelter::paintEvent(QPaintEvent* event) {
+    FMaleRekt = event->rect();
+    TPropVar::paintEvent(event);
+}
+
+void TXFelter::Paint(TCanvas& Can) {
+    FTegnCeller.clear();
+    const bool kunCeller = CompoMade && !FCelleRekt.isNull() && FCelleRekt.contains(FMaleRekt);
+    if (kunCeller) {
+        // A cell repaint: the layout and the content rectangle stay as they are.
+        TGrundFelt::Paint(Can);
+        TegnGrund(Can);
+        for (int i = 0; i < AntalCeller(); ++i)
+            if (FFelt[i].YR.ToQRectInclusive().intersects(FMaleRekt))
+                FTegnCeller.append(i);
+    } else {
+        TPropVar::Paint(Can);
+        if (FAntalFelter <= 0)
+            return;
+        if (!FelterBeregnet)
+            BeregnFelter();
+        for (int i = 0; i < AntalCeller(); ++i)
+            FTegnCeller.append(i);
+    }
+    for (int i : FTegnCeller)
+        TegnFelt(Can, i);
+}

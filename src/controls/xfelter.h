@@ -1,0 +1,88 @@
+#pragma once
+
+#include "propvar.h"
+
+#include <QList>
+#include <memory>
+
+// One cell of a schema grid.
+struct TXFelt {
+    int Nummer = 0;
+    int X1 = 0;
+    int Y1 = 0;
+    int X2 = 0;
+    int Y2 = 0;
+    // Frame rectangle, right and bottom included.
+    TRect YR;
+    // YR inside the field frame: text area of an ordinary cell, hit area of every cell.
+    TRect IR;
+    // YR inside the header frame: text area of a header cell.
+    TRect SIR;
+    quint8 FSit = siNormal;
+    bool SkemaFelt = false;
+    bool NoRespons = false;
+};
+
+// A table of cells whose first row and first column can be header cells with
+// their own frame, font and size. Cell n always shows text n; no grid lines:
+// each cell paints its own frame and the gaps show the control's colour.
+class TXFelter : public TPropVar {
+    Q_OBJECT
+public:
+    explicit TXFelter(QWidget* parent = nullptr);
+    ~TXFelter() override;
+
+    TXFeltRamme* FeltRamme() const { return FFeltRamme.get(); }
+    TXListeRamme* SkemaRamme() const { return FSkemaRamme.get(); }
+
+    const QList<TXFelt>& Felt() const { return FFelt; }
+    void SetFelt(const QList<TXFelt>& v) { FFelt = v; }
+
+    bool BrugAktivFarve() const { return FBrugAktivFarve; }
+    void SetBrugAktivFarve(bool v);
+    bool BrugOverFarve() const { return FBrugOverFarve; }
+    void SetBrugOverFarve(bool v);
+    bool BrugOmrids() const { return FBrugOmrids; }
+    void SetBrugOmrids(bool v);
+
+    void InitFelt(int FeltAntal);
+    void InitNormal(int FeltNr);
+    void InitAktiv(int FeltNr);
+    void InitOver(int FeltNr);
+    void InitInAktiv(int FeltNr);
+    // Every cell normal or disabled; the control's own enabled state and the
+    // active and hovered numbers stay.
+    void EnabledAll(bool Enabled);
+
+    void BeregnFelter();
+    void TegnFelt(TCanvas& Can, int i);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void Paint(TCanvas& Can) override;
+    // Repaints cell i at once, frame, bitmap and text, and nothing else of the control.
+    void TegnCelle(int i);
+    bool ErCelle(int i) const { return i >= 0 && i < FFelt.size(); }
+    // The laid-out cells: the array may be longer when a state was set beyond them.
+    int AntalCeller() const { return qMin(FAntalFelter, int(FFelt.size())); }
+
+    QList<TXFelt> FFelt;
+    // The cells the paint under way draws: all of them, or those a cell
+    // repaint touches.
+    QList<int> FTegnCeller;
+
+private:
+    void Laengde(int FeltNr);
+    void TegnRamme(TXRamme& R, TCanvas& Can, const TRect& r, quint8 s);
+    void TegnRulFelt(TCanvas& Can, const TXFelt& f);
+
+    std::unique_ptr<TXFeltRamme> FFeltRamme;
+    std::unique_ptr<TXListeRamme> FSkemaRamme;
+    bool FBrugAktivFarve = false;
+    bool FBrugOverFarve = false;
+    bool FBrugOmrids = false;
+    // Set while a cell repaint is under way: a paint of no more than this
+    // rectangle redraws only the cells in it, over the frame and background.
+    QRect FCelleRekt;
+    QRect FMaleRekt;
+};
