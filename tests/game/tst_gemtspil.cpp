@@ -1,0 +1,220 @@
+#include "spilfixture.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QByteArray laes(const QString& sti) {
+    QFile f(sti);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace
+
+class TestGemtSpil : public QObject {
+    Q_OBJECT
+
+    // Three players with 1200, 0 and 350 points after word 4 of a type-1 topic,
+    // completed by player 2 at the rate 650.
+    static void efterOrd4(SpilFixture& f) {
+        f.deltagere({"Anna", "Bo", "Carl"});
+        QStringList linjer;
+        for (int k = 1; k <= 6; ++k)
+            linjer << QString("Kategori %1").arg(k) << QString("ord%1").arg(k);
+        f.emne(1, linjer);
+        f.spil->AtavlixExecute();
+        TavlixSpil& s = *f.spil;
+        s.antalOrdFundet = 4;
+        s.Tur = 2;
+        s.pointSats = 650;
+        s.SpillerPoint[1] = 1200;
+        s.SpillerPoint[3] = 350;
+        s.spilKanGemmes = true;
+    }
+    static QStringList eksempelLinjer(const SpilFixture& f) {
+        return {f.deltagerSti("Hold"),
+                f.emneSti(1, "Emne"),
+                "1",
+                "4",
+                "2",
+                "650",
+                "Kategori 1",
+                "3",
+                "1200",
+                "0",
+                "350"};
+    }
+
+private slots:
+    void eksempel();
+    void genoptag();
+    void fjerdeDeltagerEfterGem();
+    void gemToGange();
+    void ugyldig_data();
+    void ugyldig();
+    void mangler();
+    void deltagerfilVaek();
+    void hentUnderDrejStopperHjulet();
+};
+
+void TestGemtSpil::eksempel() {
+    SpilFixture f;
+    efterOrd4(f);
+    f.spil->gemSpil();
+    QCOMPARE(laes(f.spil->gemHentFilnavn), eksempelLinjer(f).join("\r\n").toLatin1() + "\r\n");
+}
+
+void TestGemtSpil::genoptag() {
+    SpilFixture f;
+    efterOrd4(f);
+    f.spil->gemSpil();
+    SpilFixture g;
+    TextFile::write(g.spil->gemHentFilnavn, eksempelLinjer(f));
+    g.spil->hentSpil();
+    RecordingBoard& b = g.board;
+    QCOMPARE(b.beskeder, QStringList());
+    QCOMPARE(b.kategoriEdit, "Kategori 1");
+    QCOMPARE(b.turEdit, "Bo");
+    QCOMPARE(b.infoBar, "Tryk nyt ord for at begynde tavlixen");
+    QVERIFY(b.nytOrd);
+    QCOMPARE(QStringList(b.skema.begin() + 2, b.skema.begin() + 8),
+             QStringList({"Anna", "1200", "Bo", "0", "Carl", "350"}));
+    QCOMPARE(g.spil->pointSats, 650);
+
+    g.random.add({0, 1, 0}); // spin and a one-value wheel
+    g.spil->nytOrdKnapClick();
+    QCOMPARE(g.spil->Ordet, "ORD5");
+    QCOMPARE(b.kategoriEdit, "Kategori 5");
+    QCOMPARE(b.turEdit, "Carl");
+}
+
+void TestGemtSpil::fjerdeDeltagerEfterGem() {
+    SpilFixture f;
+    efterOrd4(f);
+    f.spil->gemSpil();
+    TextFile::write(f.deltagerSti("Hold"), {"Anna", "Bo", "Carl", "Dorte"});
+    f.spil->SpillerPoint.fill(7);
+    f.spil->hentSpil();
+    QCOMPARE(f.spil->spillerAntal, 4);
+    QCOMPARE(f.spil->SpillerPoint[4], 0);
+    QCOMPARE(f.board.skema[8], "Dorte");
+    QCOMPARE(f.board.skema[9], "0");
+    f.spil->Tur = 3;
+    f.random.add({0, 0, 1, 0});
+    f.spil->nytOrdKnapClick();
+    QCOMPARE(f.board.turEdit, "Dorte");
+}
+
+void TestGemtSpil::gemToGange() {
+    SpilFixture f;
+    efterOrd4(f);
+    f.spil->gemSpil();
+    f.spil->pointSats = 900;
+    f.spil->gemSpil();
+    QCOMPARE(TextFile::read(f.spil->gemHentFilnavn).at(5), "900");
+}
+
+void TestGemtSpil::ugyldig_data() {
+    QTest::addColumn<int>("linjer");
+    QTest::addColumn<int>("linje");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("besked");
+
+    const QString ufuldstaendig = "Den gemte tavlix er ufuldstændig.";
+    QTest::newRow("seven lines") << 7 << 0 << "" << ufuldstaendig;
+    QTest::newRow("a player's points missing") << 10 << 0 << "" << ufuldstaendig;
+    QTest::newRow("rate not a number") << 11 << 6 << "6x0"
+                                       << "Linje 6 i den gemte tavlix er ikke et tal.";
+    QTest::newRow("topic type empty") << 11 << 3 << ""
+                                      << "Linje 3 i den gemte tavlix er ikke et tal.";
+    QTest::newRow("points not a number") << 11 << 10 << "nul"
+                                         << "Linje 10 i den gemte tavlix er ikke et tal.";
+    QTest::newRow("negative number of players") << 11 << 8 << "-1"
+                                                << "Linje 8 i den gemte tavlix er ikke et tal.";
+    QTest::newRow("eleven players") << 11 << 8 << "11"
+                                    << "Den gemte tavlix har flere end ti deltagere.";
+    QTest::newRow("turn of player 4 of 3")
+        << 11 << 5 << "4"
+        << "Turen i den gemte tavlix tilhører ingen af deltagerne.";
+}
+
+void TestGemtSpil::ugyldig() {
+    QFETCH(int, linjer);
+    QFETCH(int, linje);
+    QFETCH(QString, tekst);
+    QFETCH(QString, besked);
+
+    // A game in progress: word 1 of another topic, the wheel spinning for Bo.
+    SpilFixture f;
+    f.deltagere({"Anna", "Bo"}, "Andre");
+    f.emne(0, {"Dyr", "HUND", "KAT"}, "Dyr");
+    f.spil->AtavlixExecute();
+    f.nytOrdTil(0, 1, {5, 0});
+    f.spil->nytOrdKnapClick();
+    f.drej();
+    f.spinTil(0);
+    f.spil->ordDisplayMus(10); // N
+    QVERIFY(f.board.timer);
+
+    QStringList fil = eksempelLinjer(f).mid(0, linjer);
+    if (linje > 0)
+        fil[linje - 1] = tekst;
+    TextFile::write(f.spil->gemHentFilnavn, fil);
+    const RecordingBoard foer = f.board;
+    const auto point = f.spil->SpillerPoint;
+    f.spil->hentSpil();
+
+    QCOMPARE(f.board.beskeder, QStringList{besked});
+    QCOMPARE(f.spil->SpillerPoint, point);
+    QCOMPARE(f.spil->Tur, 2);
+    QCOMPARE(f.spil->pointSats, 500);
+    QCOMPARE(f.spil->antalOrdFundet, 1);
+    QCOMPARE(f.spil->deltagerfil, f.deltagerSti("Andre"));
+    QCOMPARE(f.spil->emnefil, f.emneSti(0, "Dyr"));
+    QCOMPARE(f.board.skema, foer.skema);
+    QCOMPARE(f.board.ordTavle(), foer.ordTavle());
+    QCOMPARE(f.board.turEdit, "Bo");
+    QVERIFY(f.board.timer); // the spin goes on
+}
+
+void TestGemtSpil::mangler() {
+    SpilFixture f;
+    efterOrd4(f);
+    f.spil->hentSpil();
+    QCOMPARE(f.board.beskeder, QStringList{"Filen blev ikke fundet."});
+    QCOMPARE(f.spil->SpillerPoint[1], 1200);
+}
+
+void TestGemtSpil::deltagerfilVaek() {
+    SpilFixture f;
+    efterOrd4(f);
+    f.spil->gemSpil();
+    QFile::remove(f.deltagerSti("Hold"));
+    const int emneDialoger = f.board.emneDialoger;
+    f.spil->hentSpil();
+    QCOMPARE(f.board.beskeder, QStringList{"Der blev ikke indført deltagere."});
+    QCOMPARE(f.board.emneDialoger, emneDialoger);
+    QCOMPARE(f.spil->SpillerPoint[1], 1200);
+    QVERIFY(f.board.skema[2].isEmpty());
+    QCOMPARE(f.board.skema[1], "Point");
+}
+
+void TestGemtSpil::hentUnderDrejStopperHjulet() {
+    SpilFixture f;
+    efterOrd4(f);
+    f.spil->gemSpil();
+    f.random.add({0, 0, 5, 0});
+    f.spil->nytOrdKnapClick();
+    QVERIFY(f.board.timer);
+    f.spil->hentSpil();
+    QVERIFY(!f.board.timer);
+    f.spil->TimerTimer();
+    QVERIFY(!f.spil->gameOn);
+    QCOMPARE(f.board.turEdit, "Bo");
+}
+
+QTEST_GUILESS_MAIN(TestGemtSpil)
+#include "tst_gemtspil.moc"
