@@ -1,0 +1,64 @@
+#include "tst_shelving_fixture.h"
+
+#include <QStatusTipEvent>
+
+class TestSpmForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        TspmForm spm;
+        QCOMPARE(spm.windowTitle(), QString("Spørgsmål"));
+        QCOMPARE(spm.okButton->text(), QString("Ja"));
+        QCOMPARE(spm.cancelButton->text(), QString("Nej"));
+        QVERIFY(!spm.okButton->autoDefault() && !spm.cancelButton->autoDefault());
+    }
+
+    // The answer decides, and the width follows the longest line (8 pixels a character,
+    // at least 380) whatever the answer.
+    void ask_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<int>("width");
+        const QString sixty(60, 'x');
+        const QStringList five{"Skal filen:", sixty, "Flyttes til:", "kort", "?"};
+        QTest::newRow("Ja, 60 characters") << five << int(Answer::Ja) << true << 480;
+        QTest::newRow("Nej") << five << int(Answer::Nej) << false << 480;
+        QTest::newRow("close box") << five << int(Answer::Close) << false << 480;
+        QTest::newRow("47 characters")
+            << QStringList{QString(47, 'y'), "?"} << int(Answer::Ja) << true << 380;
+        QTest::newRow("48 characters")
+            << QStringList{QString(48, 'y')} << int(Answer::Ja) << true << 384;
+        QTest::newRow("no lines") << QStringList{} << int(Answer::Ja) << true << 380;
+    }
+    void ask() {
+        QFETCH(QStringList, lines);
+        QFETCH(int, answer);
+        QFETCH(bool, result);
+        QFETCH(int, width);
+        TspmForm spm;
+        AnswerNext next{Answer(answer)};
+        QCOMPARE(spm.ask(lines), result);
+        QCOMPARE(next.asked, 1);
+        QCOMPARE(next.width, width);
+        QCOMPARE(next.lines, lines.isEmpty() ? QStringList{""} : lines);
+    }
+
+    // The control panel shows hints of the window's controls and learns its activation.
+    void reportsHintsAndActivation() {
+        TspmForm spm;
+        QSignalSpy hints(&spm, &EditorDialog::hint);
+        QSignalSpy activated(&spm, &EditorDialog::activated);
+        QStatusTipEvent tip("Flyt valgte fil til lager");
+        QApplication::sendEvent(spm.okButton, &tip);
+        QCOMPARE(hints.size(), 1);
+        QCOMPARE(hints.at(0).at(0).toString(), QString("Flyt valgte fil til lager"));
+        spm.show();
+        QVERIFY(QTest::qWaitForWindowActive(&spm));
+        QVERIFY(activated.size() >= 1);
+    }
+};
+
+QTEST_MAIN(TestSpmForm)
+#include "tst_spmform.moc"
