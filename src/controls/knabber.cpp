@@ -75,14 +75,9 @@ void TKnabKey::KeyDown(int Key) {
             RaiseMus(Qt::LeftButton, NewNr);
         return;
     }
-    case VK_SPACE: {
-        const int f = OverNr >= 0 ? OverNr : NaesteFelt(VK_RIGHT);
-        if (f < 0)
-            return;
-        const quint8 s = Sit(f);
-        SaetOver(f, !(s == siOver || s == siOverAktiv));
+    case VK_SPACE:
+        SkiftOverLook();
         return;
-    }
     case VK_END:
     case VK_HOME:
     case VK_LEFT:
@@ -92,9 +87,7 @@ void TKnabKey::KeyDown(int Key) {
         const int t = NaesteFelt(Key);
         if (t < 0 || t == OverNr)
             return;
-        SaetOver(OverNr, false);
-        OverNr = t;
-        SaetOver(t, true);
+        FlytOver(t);
         RaiseMusOver(OverNr);
         return;
     }

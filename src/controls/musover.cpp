@@ -297,6 +297,20 @@ void TMusOver::MusOverFelt(int X, int Y) {
     RaiseMusOver(OverNr);
 }
 
+void TMusOver::SkiftOverLook() {
+    const int f = OverNr >= 0 ? OverNr : NaesteFelt(VK_RIGHT);
+    if (f < 0)
+        return;
+    const quint8 s = Sit(f);
+    SaetOver(f, !(s == siOver || s == siOverAktiv));
+}
+
+void TMusOver::FlytOver(int t) {
+    SaetOver(OverNr, false);
+    OverNr = t;
+    SaetOver(t, true);
+}
+
 void TMusOver::StartNrSkiftet() {
     MalFelter();
     if (RulBar())

@@ -76,6 +76,11 @@ protected:
     void RaiseMusOver(int FeltNr);
     // The platform shows the normal cursor again.
     void NormalCursor();
+    // Space: switches the hover look of the hovered field (or of the first
+    // one the keys reach) without making it the hovered field.
+    void SkiftOverLook();
+    // Moves the hover to field t.
+    void FlytOver(int t);
     // Lets the platform process pending events (focus changes, repaints).
     static void Behandl();
 

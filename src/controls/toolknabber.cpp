@@ -1,0 +1,239 @@
+#include "toolknabber.h"
+
+#include "rulbar.h"
+
+void TToolMus::AktivFelt(int FeltNr, bool Aktiv) {
+    if (!CompoMade) {
+        if (Aktiv)
+            InitAktiv(FeltNr);
+        return;
+    }
+    if (ToolFunktion()) {
+        SaetOver(FeltNr, false);
+        if (ToolUdenAlleOppe())
+            SaetAktiv(OldNr, false);
+    }
+    SaetAktiv(FeltNr, Aktiv);
+    NewNr = Aktiv ? FeltNr : -1;
+    OldNr = NewNr;
+}
+
+void TToolMus::MouseDown(Qt::MouseButton Button, int X, int Y) {
+    if (FAntalFelter == 0)
+        return;
+    if (TabStop()) {
+        if (!hasFocus())
+            setFocus(Qt::MouseFocusReason);
+        Behandl();
+    }
+    const int i = FeltVed(X, Y);
+    if (i < 0) {
+        if (RulBar())
+            RulBar()->MouseDown(Button, X, Y);
+        return;
+    }
+    const quint8 s = FFelt[i].FSit;
+    if (s == siInAktiv)
+        return;
+    NewNr = i;
+    if (!ToolFunktion()) {
+        MouseNede = true;
+        MouseOver = true;
+        SaetAktiv(i, true);
+        return;
+    }
+    if (AlleOppe() && i == OldNr) {
+        KnabDown = s == siAktiv || s == siOverAktiv;
+    } else {
+        // Pressing the field that is down does nothing.
+        if (i == OldNr)
+            return;
+        SaetAktiv(OldNr, false);
+    }
+    SaetAktiv(NewNr, true);
+    if (FEnFunktionel)
+        SaetOver(OverNr, false);
+    MouseNede = true;
+    MouseOver = true;
+}
+
+void TToolMus::MouseMove(int X, int Y) {
+    if (!CompoMade || FAntalFelter == 0)
+        return;
+    if (MouseNede) {
+        const bool inde = IFelt(NewNr, X, Y);
+        const bool samme = AlleOppe() && NewNr == OldNr;
+        if (inde && !MouseOver) {
+            if (ToolFunktion() && !samme)
+                SaetAktiv(OldNr, false);
+            SaetAktiv(NewNr, true);
+            if (ToolFunktion() && FEnFunktionel)
+                SaetOver(OverNr, false);
+            MouseOver = true;
+        } else if (!inde && MouseOver) {
+            if (!ToolFunktion()) {
+                SaetAktiv(NewNr, false);
+            } else if (samme) {
+                SaetAktiv(NewNr, KnabDown);
+            } else {
+                SaetAktiv(OldNr, true);
+                SaetAktiv(NewNr, false);
+            }
+            if (ToolFunktion() && FEnFunktionel)
+                SaetOver(OverNr, true);
+            MouseOver = false;
+        }
+    } else if (MusOver()) {
+        MusOverFelt(X, Y);
+    }
+    if (RulBar())
+        RulBar()->MouseMove(X, Y);
+}
+
+void TToolMus::MouseUp(Qt::MouseButton Button, int X, int Y) {
+    if (FAntalFelter == 0)
+        return;
+    if (RulBar())
+        RulBar()->MouseUp(Button, X, Y);
+    if (!MouseNede)
+        return;
+    const bool inde = IFelt(NewNr, X, Y);
+    const bool samme = AlleOppe() && NewNr == OldNr;
+    bool klik = inde;
+    if (!ToolFunktion()) {
+        SaetAktiv(NewNr, false);
+        Behandl();
+    } else if (inde) {
+        if (samme) {
+            SaetAktiv(NewNr, !KnabDown);
+        } else {
+            SaetAktiv(OldNr, false);
+            SaetAktiv(NewNr, true);
+        }
+        Behandl();
+        OldNr = NewNr;
+        if (FEnFunktionel)
+            SaetOver(OverNr, false);
+        // The field that is down no longer counts as hovered for the cursor.
+        if (!AlleOppe()) {
+            OverCurs = false;
+            NormalCursor();
+        }
+    } else {
+        if (samme) {
+            SaetAktiv(NewNr, KnabDown);
+        } else {
+            SaetAktiv(NewNr, false);
+            SaetAktiv(OldNr, true);
+        }
+        if (FEnFunktionel)
+            SaetOver(OverNr, true);
+    }
+    if (klik) {
+        UdfoerAction(NewNr);
+        RaiseMus(Button, NewNr);
+    }
+    // Cleared only now, so a field painted from the handlers above is still
+    // drawn as during a press.
+    MouseNede = false;
+    MouseOver = false;
+}
+
+void TToolKey::KeyDown(int Key) {
+    if (FAntalFelter == 0)
+        return;
+    switch (Key) {
+    case VK_RETURN: {
+        const quint8 s = Sit(OverNr);
+        if (OverNr < 0 || (s != siOver && s != siOverAktiv))
+            return;
+        if (!ToolFunktion()) {
+            NewNr = OverNr;
+        } else if (AlleOppe() && NewNr == OldNr && OldNr == OverNr) {
+            SaetAktiv(NewNr, s == siOver);
+        } else {
+            SaetAktiv(NewNr, false);
+            NewNr = OverNr;
+            OldNr = OverNr;
+            SaetAktiv(NewNr, true);
+        }
+        if (!UdfoerAction(NewNr))
+            RaiseMus(Qt::LeftButton, NewNr);
+        return;
+    }
+    case VK_SPACE:
+        if (!FEnFunktionel)
+            SkiftOverLook();
+        return;
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: {
+        const int t = NaesteFelt(Key);
+        if (t < 0)
+            return;
+        if (t != OverNr) {
+            FlytOver(t);
+            if (FEnFunktionel) {
+                SaetAktiv(NewNr, false);
+                NewNr = -1;
+                OldNr = -1;
+            }
+            RaiseMusOver(OverNr);
+            return;
+        }
+        // The highlight cannot move that way: scroll by one item.
+        if (FAntalIalt <= FAntalFelter)
+            return;
+        const int tilbage = FNumLodret ? VK_UP : VK_LEFT;
+        const int frem = FNumLodret ? VK_DOWN : VK_RIGHT;
+        if (Key == tilbage)
+            SetStartNr(StartNr() - 1);
+        else if (Key == frem)
+            SetStartNr(StartNr() + 1);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+TToolKnabber::TToolKnabber(QWidget* parent) : TToolKey(parent) {
+    SetAntalVandret(2);
+    SetAntalLodret(2);
+    SetAntalFelter(4);
+    SetToolFunktion(true);
+    GrundRamme()->SetAfstandLodret(4);
+    GrundRamme()->SetAfstandVandret(4);
+    FeltRamme()->SetArt(rtIngen);
+    FeltRamme()->SetBredde(1);
+    FeltRamme()->SetFarve(clBtnFace);
+    FeltRamme()->SetAfstandLodret(2);
+    FeltRamme()->SetAfstandVandret(2);
+    SetReaktion(rtInd);
+    SetOverReaktion(rtUd);
+    SetMusOver(true);
+}
+
+TListe::TListe(QWidget* parent) : TToolKey(parent) {
+    resize(width(), 78);
+    SetAntalVandret(1);
+    SetAntalLodret(4);
+    SetAntalFelter(4);
+    SetToolFunktion(true);
+    SetRulFunktion(true);
+    SetEnFunktionel(true);
+    SetNumLodret(true);
+    GrundRamme()->SetAfstandLodret(4);
+    GrundRamme()->SetAfstandVandret(4);
+    FeltRamme()->SetArt(rtIngen);
+    FeltRamme()->SetBredde(1);
+    FeltRamme()->SetFarve(clWhite);
+    FeltRamme()->SetAfstandLodret(2);
+    FeltRamme()->SetFeltFarve(clWhite);
+    FeltRamme()->SetAktivFarve(clBlue);
+    FeltRamme()->SetOverFarve(clGray);
+    SetMusOver(true);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "musover.h"
+
+// Tool-palette pointer handling: the field last clicked stays down until
+// another is clicked, or with AlleOppe until it is clicked again. Without
+// ToolFunktion a press and release inside one field is a click.
+class TToolMus : public TMusOver {
+    Q_OBJECT
+public:
+    using TMusOver::TMusOver;
+
+    // Makes a field the active one, or clears it, from code.
+    void AktivFelt(int FeltNr, bool Aktiv);
+
+protected:
+    void MouseDown(Qt::MouseButton Button, int X, int Y) override;
+    void MouseMove(int X, int Y) override;
+    void MouseUp(Qt::MouseButton Button, int X, int Y) override;
+
+private:
+    // Under AlleOppe: the pressed field was down when the press began.
+    bool KnabDown = false;
+};
+
+// Keyboard operation of the tool grid; scrolls when the highlight cannot move.
+class TToolKey : public TToolMus {
+    Q_OBJECT
+public:
+    using TToolMus::TToolMus;
+
+protected:
+    void KeyDown(int Key) override;
+};
+
+// Tool buttons.
+class TToolKnabber : public TToolKey {
+    Q_OBJECT
+public:
+    explicit TToolKnabber(QWidget* parent = nullptr);
+};
+
+// A list: a column of cells, the active one filled, with a highlight that
+// follows the pointer. Always a tool grid.
+class TListe : public TToolKey {
+    Q_OBJECT
+public:
+    explicit TListe(QWidget* parent = nullptr);
+};
