@@ -68,7 +68,8 @@ private slots:
     void klarTilSpilUdenValg_data();
     void klarTilSpilUdenValg();
     void opgivOrdetUnderTur();
-    void opgivOrdetUnderGaetTur();
+    void gaetTurRyddes_data();
+    void gaetTurRyddes();
     void startUnderDrejStopperHjulet();
 };
 
@@ -356,15 +357,17 @@ void TestTavlixSpil::gaet() {
 }
 
 void TestTavlixSpil::ekstraTur_data() {
-    QTest::addColumn<bool>("medBogstav");
-    QTest::addColumn<int>("naesteTur");
-    QTest::newRow("letter: same player") << true << 1;
-    QTest::newRow("wrong guess: next player") << false << 2;
+    QTest::addColumn<QStringList>("valg");
+    QTest::addColumn<QList<int>>("ture");
+    QTest::newRow("letter: same player") << QStringList{"N"} << QList<int>{1};
+    QTest::newRow("wrong guess: next player") << QStringList{"KAT"} << QList<int>{2};
+    QTest::newRow("letter, then a wrong guess in the extra turn")
+        << QStringList{"N", "KAT"} << QList<int>{1, 2};
 }
 
 void TestTavlixSpil::ekstraTur() {
-    QFETCH(bool, medBogstav);
-    QFETCH(int, naesteTur);
+    QFETCH(QStringList, valg);
+    QFETCH(QList<int>, ture);
 
     SpilFixture f;
     f.options.medtagXtur = true;
@@ -377,15 +380,17 @@ void TestTavlixSpil::ekstraTur() {
     f.drej();
     QVERIFY(f.spil->xtur);
     QCOMPARE(f.board.lyde, QList<int>{4});
-    f.spinTil(1);
-    if (medBogstav)
-        f.spil->ordDisplayMus(tastN);
-    else
-        f.spil->gaetBegrebet("KAT");
-    QCOMPARE(f.spil->Tur, naesteTur);
-    QVERIFY(!f.spil->xtur);
-    f.drej();
-    QCOMPARE(f.spil->pointSats, 500);
+    for (int i = 0; i < valg.size(); ++i) {
+        f.spinTil(1);
+        if (valg[i] == "N")
+            f.spil->ordDisplayMus(tastN);
+        else
+            f.spil->gaetBegrebet(valg[i]);
+        QCOMPARE(f.spil->Tur, ture[i]);
+        QVERIFY(!f.spil->xtur);
+        f.drej();
+        QCOMPARE(f.spil->pointSats, 500);
+    }
 }
 
 void TestTavlixSpil::treSpillereSkifter() {
@@ -501,7 +506,16 @@ void TestTavlixSpil::opgivOrdetUnderTur() {
     QCOMPARE(f.spil->SpillerPoint[2], 0);
 }
 
-void TestTavlixSpil::opgivOrdetUnderGaetTur() {
+void TestTavlixSpil::gaetTurRyddes_data() {
+    QTest::addColumn<QString>("handling");
+    QTest::newRow("Opgiv ordet") << "opgiv";
+    QTest::newRow("Start tavlix") << "start";
+    QTest::newRow("Hent tavlix") << "hent";
+}
+
+void TestTavlixSpil::gaetTurRyddes() {
+    // A fresh word never starts as a must-guess turn.
+    QFETCH(QString, handling);
     SpilFixture f;
     f.options.medtagGet = true;
     f.deltagere({"Anna", "Bo"});
@@ -512,11 +526,28 @@ void TestTavlixSpil::opgivOrdetUnderGaetTur() {
     f.drej();
     QVERIFY(f.spil->gTur);
     QVERIFY(f.board.opgivGet);
-    f.random.add({0, 0, 5, 0, 0});
-    f.spil->opgivKnapClick();
+    if (handling == "opgiv") {
+        f.random.add({0, 0, 5, 0, 0});
+        f.spil->opgivKnapClick();
+    } else {
+        if (handling == "hent") {
+            TextFile::write(f.spil->gemHentFilnavn, {f.deltagerSti("Hold"), f.emneSti(0, "Emne"),
+                                                     "0", "0", "0", "400", "Dyr", "2", "0", "0"});
+            f.spil->gameOn = false; // the command is open only between turns
+            f.spil->hentSpil();
+        } else {
+            f.spil->AtavlixExecute();
+        }
+        QVERIFY(f.board.nytOrd);
+        QVERIFY(!f.spil->gTur);
+        QVERIFY(!f.board.opgivGet);
+        f.random.add({0, 0, 5, 0, 0});
+        f.spil->nytOrdKnapClick();
+    }
     QVERIFY(!f.spil->gTur);
     QVERIFY(!f.board.opgivGet);
     f.drej();
+    QCOMPARE(f.spil->pointSats, 500);
     QCOMPARE(f.board.infoMemo, valg(false));
 }
 
