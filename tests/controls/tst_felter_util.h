@@ -1,0 +1,61 @@
+#pragma once
+
+#include "felter.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QObject>
+#include <QPaintEvent>
+#include <QPoint>
+#include <QRegion>
+#include <QTest>
+
+// Records the paint events a widget receives.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget* w) { w->installEventFilter(this); }
+    QList<QRegion> regions;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent*>(e)->region());
+        return false;
+    }
+};
+
+// Shows the widget and lets every pending paint happen, so that a test sees
+// only the paints it causes itself.
+inline bool visFaerdig(QWidget& w) {
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return false;
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    return true;
+}
+
+inline QPoint midt(const TFelter& g, int i) {
+    const TRect& r = g.Felt()[i].IR;
+    return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}
+
+inline QRegion feltRegion(const TFelter& g, int i) {
+    return QRegion(g.Felt()[i].YR.ToQRectInclusive());
+}
+
+inline QList<int> states(const TFelter& g) {
+    QList<int> s;
+    for (const TFelt& f : g.Felt())
+        s.append(f.FSit);
+    return s;
+}
+
+inline QImage render(QWidget& w) {
+    QImage img(w.size(), QImage::Format_RGB32);
+    img.fill(Qt::magenta);
+    w.render(&img);
+    return img;
+}
+
+inline QColor px(const QImage& img, int x, int y) {
+    return img.pixelColor(x, y);
+}
