@@ -31,6 +31,11 @@ public:
     }
 
     QFont ToQFont() const;
+    // Where the forms' Windows families are missing, picks installed families of
+    // similar line height, so that text still fits the fields it was sized for.
+    // Done by the first ToQFont; the application may call it earlier so that
+    // plain widgets get the same choice.
+    static void InstallSubstitutes();
     friend bool operator==(const TFont&, const TFont&) = default;
 
 private:
