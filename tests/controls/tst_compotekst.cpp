@@ -222,6 +222,34 @@ void TstCompoTekst::placement_data() {
                return Ops{{underlined(kCT), x, y, QStringLiteral("J")},
                           {kCT, x + m.w(QStringLiteral("J")), y, QStringLiteral("a")}};
            });
+    const QString dbl = QStringLiteral("A&&B");
+    QTest::newRow("Genkey: two ampersands draw one underlined, a last one nothing")
+        << Setup([](TCompoTekst& t) { t.SetGenkey(true); }) << kRekt << dbl + QLatin1Char('&') << 0
+        << Expect([=](Measure& m) {
+               const QString all = dbl + QLatin1Char('&');
+               const int x = centreX(m, all) + m.w(QStringLiteral("&")) / 2;
+               const int y = centreY(m);
+               const int xa = x + m.w(QStringLiteral("A"));
+               return Ops{{kCT, x, y, QStringLiteral("A")},
+                          {underlined(kCT), xa, y, QStringLiteral("&")},
+                          {kCT, xa + m.w(QStringLiteral("&")), y, QStringLiteral("B")}};
+           });
+    const QString hs = QStringLiteral("HHHHHHHH");
+    QTest::newRow("wrapped: a long word breaks between characters")
+        << Setup([](TCompoTekst& t) { t.SetOpdelTekst(true); })
+        << TRect{10, 10, 10 + Measure().w(QStringLiteral("HHH")) + 1, 118} << hs << 0
+        << Expect([](Measure& m) {
+               return Ops{{kCT, 10, 10, QStringLiteral("HHH")},
+                          {kCT, 10, 10 + m.h(), QStringLiteral("HHH")},
+                          {kCT, 10, 10 + 2 * m.h(), QStringLiteral("HH")}};
+           });
+    QTest::newRow("wrapped: too wide a character and no line pitch ends")
+        << Setup([](TCompoTekst& t) {
+               t.SetOpdelTekst(true);
+               t.SetLinieAfstand(-Measure().h());
+           })
+        << TRect{10, 10, 15, 110} << QStringLiteral("WW") << 0
+        << Expect([](Measure&) { return Ops{}; });
     QTest::newRow("vertical column, space half a line")
         << Setup([](TCompoTekst& t) {
                t.SetLodretTekst(true);
