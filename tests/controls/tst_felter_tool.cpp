@@ -1,0 +1,228 @@
+#include "toolknabber.h"
+#include "tst_felter_util.h"
+
+#include <QTest>
+
+namespace {
+
+template <typename G> struct Fixture {
+    QWidget form;
+    G* g;
+    QList<int> klik;
+    QList<int> over;
+
+    Fixture(int rows, int cols) {
+        form.resize(560, 600);
+        g = new G(&form);
+        g->resize(rows > cols ? 133 : 516, rows > cols ? 538 : 169);
+        g->SetAntalVandret(cols);
+        g->SetAntalLodret(rows);
+        g->SetAntalFelter(rows * cols);
+        g->SetOnMus([this](QObject*, Qt::MouseButton, int nr) { klik.append(nr); });
+        g->SetOnMusOver([this](QObject*, int nr) { over.append(nr); });
+    }
+    bool vis() { return visFaerdig(form); }
+    QPoint p(int i) const { return midt(*g, i); }
+    quint8 sit(int i) const { return g->Felt()[i].FSit; }
+    void click(int i) { QTest::mouseClick(g, Qt::LeftButton, {}, p(i)); }
+    void key(Qt::Key k) { QTest::keyClick(g, k); }
+    QList<int> aktive() const {
+        QList<int> a;
+        for (int i = 0; i < g->Felt().size(); ++i)
+            if (sit(i) == siAktiv || sit(i) == siOverAktiv)
+                a << i;
+        return a;
+    }
+};
+
+using Tool = Fixture<TToolKnabber>;
+using Liste = Fixture<TListe>;
+
+} // namespace
+
+class TstFelterTool : public QObject {
+    Q_OBJECT
+private slots:
+    void toolDownFieldIsLiftedDuringPress();
+    void toolDownFieldCannotBeClicked();
+    void allUpTogglesTheDownField();
+    void pushButtonsWithoutToolFunktion();
+    void listScrollsWithTheKeys();
+    void listKeysClearActiveAndIgnoreSpace();
+    void aktivFelt();
+    void tabStopPressTakesFocusFirst();
+    void wheelStepRepaintsFieldsOnly();
+};
+
+void TstFelterTool::toolDownFieldIsLiftedDuringPress() {
+    Tool f(2, 5);
+    f.g->SetMusOver(false);
+    QVERIFY(f.vis());
+    f.click(2);
+    QCOMPARE(f.aktive(), QList<int>{2});
+    QCOMPARE(f.klik, QList<int>{2});
+    QTest::mousePress(f.g, Qt::LeftButton, {}, f.p(5));
+    QCOMPARE(f.aktive(), QList<int>{5});
+    QTest::mouseMove(f.g, f.p(6));
+    QCOMPARE(f.aktive(), QList<int>{2});
+    QTest::mouseMove(f.g, f.p(5));
+    QCOMPARE(f.aktive(), QList<int>{5});
+    QTest::mouseMove(f.g, f.p(6));
+    QTest::mouseRelease(f.g, Qt::LeftButton, {}, f.p(6));
+    QCOMPARE(f.aktive(), QList<int>{2});
+    QCOMPARE(f.klik, QList<int>{2});
+}
+
+void TstFelterTool::toolDownFieldCannotBeClicked() {
+    Tool f(2, 5);
+    QVERIFY(f.vis());
+    f.click(2);
+    f.click(2);
+    QCOMPARE(f.klik, QList<int>{2});
+    QCOMPARE(f.aktive(), QList<int>{2});
+    // Hovering the field that is down reports it on every move, unlit.
+    f.over.clear();
+    QTest::mouseMove(f.g, f.p(2) + QPoint(1, 0));
+    QTest::mouseMove(f.g, f.p(2) + QPoint(2, 0));
+    QCOMPARE(f.over, (QList<int>{2, 2}));
+    QCOMPARE(f.sit(2), siAktiv);
+    // The keys skip it.
+    f.g->OverFelt(1, true);
+    QCOMPARE(f.g->NaesteFelt(VK_RIGHT), 3);
+}
+
+void TstFelterTool::allUpTogglesTheDownField() {
+    Tool f(2, 5);
+    f.g->SetAlleOppe(true);
+    f.g->SetMusOver(false);
+    QVERIFY(f.vis());
+    f.click(3);
+    QCOMPARE(f.aktive(), QList<int>{3});
+    f.click(3);
+    QCOMPARE(f.aktive(), QList<int>{});
+    QCOMPARE(f.klik, (QList<int>{3, 3}));
+    f.click(3);
+    QCOMPARE(f.aktive(), QList<int>{3});
+    QCOMPARE(f.klik.size(), 3);
+    // Dragging out of it during the press restores the state it had.
+    QTest::mousePress(f.g, Qt::LeftButton, {}, f.p(3));
+    QTest::mouseMove(f.g, f.p(4));
+    QCOMPARE(f.aktive(), QList<int>{3});
+    QTest::mouseRelease(f.g, Qt::LeftButton, {}, f.p(4));
+    QCOMPARE(f.aktive(), QList<int>{3});
+    QCOMPARE(f.klik.size(), 3);
+}
+
+// The game's letter keyboard.
+void TstFelterTool::pushButtonsWithoutToolFunktion() {
+    Tool f(3, 10);
+    f.g->SetToolFunktion(false);
+    f.g->SetAlleOppe(false);
+    f.g->SetAntalIalt(30);
+    QVERIFY(f.vis());
+    QTest::mouseMove(f.g, f.p(12));
+    QTest::mouseClick(f.g, Qt::RightButton, {}, f.p(12));
+    QCOMPARE(f.klik, QList<int>{12});
+    QCOMPARE(f.aktive(), QList<int>{});
+    f.click(12);
+    QCOMPARE(f.klik, (QList<int>{12, 12}));
+}
+
+void TstFelterTool::listScrollsWithTheKeys() {
+    Liste f(8, 1);
+    f.g->SetAntalIalt(40);
+    QVERIFY(f.vis());
+    f.g->setFocus();
+    // Without a hovered field any key lights the first field.
+    f.key(Qt::Key_End);
+    QCOMPARE(f.g->GetOverNr(), 0);
+    f.key(Qt::Key_End);
+    QCOMPARE(f.g->GetOverNr(), 7);
+    f.g->AktivFelt(3, true);
+    for (int i = 0; i < 40; ++i)
+        f.key(Qt::Key_Down);
+    QCOMPARE(f.g->StartNr(), 32);
+    QCOMPARE(f.g->GetAktivNr(), -1);
+    QCOMPARE(f.aktive(), QList<int>{});
+    f.key(Qt::Key_Home);
+    QCOMPARE(f.g->GetOverNr(), 0);
+    for (int i = 0; i < 40; ++i)
+        f.key(Qt::Key_Up);
+    QCOMPARE(f.g->StartNr(), 0);
+    // Keys across a vertical list do not scroll it.
+    f.key(Qt::Key_Right);
+    QCOMPARE(f.g->StartNr(), 0);
+}
+
+void TstFelterTool::listKeysClearActiveAndIgnoreSpace() {
+    Liste f(4, 1);
+    QVERIFY(f.vis());
+    f.g->setFocus();
+    f.g->AktivFelt(2, true);
+    f.key(Qt::Key_Space);
+    QCOMPARE(f.g->GetOverNr(), -1);
+    QCOMPARE(f.sit(0), siNormal);
+    f.key(Qt::Key_Down);
+    QCOMPARE(f.g->GetOverNr(), 0);
+    QCOMPARE(f.aktive(), QList<int>{});
+    QCOMPARE(f.over, QList<int>{0});
+}
+
+void TstFelterTool::aktivFelt() {
+    Liste f(8, 1);
+    f.g->SetAntalIalt(40);
+    // Before the first paint: recorded, shown active at the first paint.
+    f.g->AktivFelt(1, true);
+    QCOMPARE(f.sit(1), siAktiv);
+    QVERIFY(f.vis());
+    QCOMPARE(f.sit(1), siAktiv);
+    f.g->SetStartNr(4);
+    f.g->AktivFelt(0, true);
+    QCOMPARE(f.aktive(), QList<int>{0});
+    QCOMPARE(f.g->GetAktivNr(), 0);
+    f.g->SetAlleOppe(true);
+    f.g->AktivFelt(3, true);
+    QCOMPARE(f.aktive(), (QList<int>{0, 3}));
+    f.g->SetAlleOppe(false);
+    f.g->AktivFelt(5, true);
+    QCOMPARE(f.aktive(), (QList<int>{0, 5}));
+}
+
+void TstFelterTool::tabStopPressTakesFocusFirst() {
+    Tool f(2, 5);
+    auto* anden = new QWidget(&f.form);
+    anden->setFocusPolicy(Qt::StrongFocus);
+    f.g->SetTabStop(true);
+    f.g->SetMusOver(false);
+    QVERIFY(f.vis());
+    anden->setFocus();
+    f.g->InAktivFelt(0, true);
+    QStringList log;
+    f.g->SetOnMusOver([&](QObject*, int nr) { log << QStringLiteral("over %1").arg(nr); });
+    f.g->SetOnMus(
+        [&](QObject*, Qt::MouseButton, int nr) { log << QStringLiteral("mus %1").arg(nr); });
+    f.click(4);
+    QVERIFY(f.g->hasFocus());
+    QCOMPARE(log, (QStringList{"over 1", "mus 4"}));
+}
+
+// The points wheel: 8 fields of 40 items, Tahoma 32.
+void TstFelterTool::wheelStepRepaintsFieldsOnly() {
+    Liste f(8, 1);
+    f.g->SetAntalIalt(40);
+    f.g->SetAlleOppe(true);
+    QVERIFY(f.vis());
+    PaintLog log(f.g);
+    f.g->SetStartNr(1);
+    f.g->AktivFelt(0, true);
+    QRegion alle;
+    for (int i = 0; i < 8; ++i)
+        alle += feltRegion(*f.g, i);
+    QCOMPARE(log.regions.size(), 2);
+    QCOMPARE(log.regions[0], alle);
+    QCOMPARE(log.regions[1], feltRegion(*f.g, 0));
+    QCOMPARE(f.aktive(), QList<int>{0});
+}
+
+QTEST_MAIN(TstFelterTool)
+#include "tst_felter_tool.moc"
