@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 FileEditor::FileEditor(TspmForm& spm, QWidget* parent)
@@ -41,6 +42,9 @@ QToolBar* FileEditor::toolBar() {
     auto* bar = new QToolBar;
     bar->setIconSize(QSize(16, 16));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setMovable(false);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->layout()->setSpacing(0);
     return bar;
 }
 
@@ -50,9 +54,16 @@ void FileEditor::layOut(QWidget* fileSide, QWidget* entrySide) {
     strip->setFrameShadow(QFrame::Sunken);
     strip->setFixedWidth(5);
     auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(4);
     layout->addWidget(fileSide);
     layout->addWidget(strip);
     layout->addWidget(entrySide, 1);
+    // Narrow picture buttons, so the edit boxes of the tool bars fit beside them.
+    for (QToolButton* button : findChildren<QToolButton*>()) {
+        if (button->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            button->setFixedSize(22, 22);
+    }
 }
 
 void FileEditor::addEditRow(QVBoxLayout* column, QWidget* edit, QWidget* button) {

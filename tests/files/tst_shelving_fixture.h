@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 struct TempFolders {
     QTemporaryDir tmp;
@@ -46,38 +47,50 @@ inline void recordMessages() {
     Messages::setRecorder([](Messages::Kind, const QString& text) { g_messages.append(text); });
 }
 
-enum class Answer { Ja, Nej, Close, None };
-
-// Answers the next modal question window with answer. The pending answer is dropped
-// when this object goes out of scope, so it never reaches a later test.
-// Answer::None answers nothing (for commands that must not ask).
-class AnswerNext {
+// Runs act on the next modal window of type W once it is shown. The pending action is
+// dropped when this object goes out of scope, so it never reaches a later test.
+template <class W> class OnModal {
 public:
-    explicit AnswerNext(Answer answer) {
+    explicit OnModal(std::function<void(W*)> act) : m_act(std::move(act)) {
         m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
-            auto* spm = qobject_cast<TspmForm*>(QApplication::activeModalWidget());
-            if (!spm || !spm->isVisible()) {
-                m_timer.start(10); // not asked yet
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible()) {
+                m_timer.start(10); // not shown yet
                 return;
             }
-            ++asked;
-            lines = spm->info->toPlainText().split(QLatin1Char('\n'));
-            width = spm->width();
-            if (answer == Answer::Ja)
-                spm->okButton->click();
-            else if (answer == Answer::Nej)
-                spm->cancelButton->click();
-            else
-                spm->close();
+            ++count;
+            m_act(w);
         });
-        if (answer != Answer::None)
-            m_timer.start(0);
+        m_timer.start(0);
     }
-    int asked = 0;
+    int count = 0;
+
+private:
+    std::function<void(W*)> m_act;
+    QTimer m_timer;
+};
+
+enum class Answer { Ja, Nej, Close };
+
+// Answers the next question window and keeps what it showed.
+class AnswerNext {
+public:
+    explicit AnswerNext(Answer answer)
+        : m_on([this, answer](TspmForm* spm) {
+              lines = spm->info->toPlainText().split(QLatin1Char('\n'));
+              width = spm->width();
+              if (answer == Answer::Ja)
+                  spm->okButton->click();
+              else if (answer == Answer::Nej)
+                  spm->cancelButton->click();
+              else
+                  spm->close();
+          }) {}
+    int asked() const { return m_on.count; }
     QStringList lines;
     int width = 0;
 
 private:
-    QTimer m_timer;
+    OnModal<TspmForm> m_on;
 };

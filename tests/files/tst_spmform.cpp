@@ -40,7 +40,7 @@ private slots:
         TspmForm spm;
         AnswerNext next{Answer(answer)};
         QCOMPARE(spm.ask(lines), result);
-        QCOMPARE(next.asked, 1);
+        QCOMPARE(next.asked(), 1);
         QCOMPARE(next.width, width);
         QCOMPARE(next.lines, lines.isEmpty() ? QStringList{""} : lines);
     }
