@@ -1,0 +1,166 @@
+#include "ansicodec.h"
+#include "tavlixerror.h"
+#include "textfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+Q_DECLARE_METATYPE(TextEncoding)
+
+class TstTextFile : public QObject {
+    Q_OBJECT
+
+    QByteArray readBytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void decode_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<TextEncoding>("encoding");
+        const QStringList ab{"a", "b"};
+        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << ab << TextEncoding::Ansi;
+        QTest::newRow("lf, no final break") << QByteArray("a\nb") << ab << TextEncoding::Ansi;
+        QTest::newRow("lone cr") << QByteArray("a\rb\r") << ab << TextEncoding::Ansi;
+        QTest::newRow("mixed, empty lines kept")
+            << QByteArray("a\r\n\n\rb\n") << QStringList{"a", "", "", "b"} << TextEncoding::Ansi;
+        QTest::newRow("lf cr is two breaks")
+            << QByteArray("a\n\rb") << QStringList{"a", "", "b"} << TextEncoding::Ansi;
+        QTest::newRow("no trimming")
+            << QByteArray(" a \t\r\n") << QStringList{" a \t"} << TextEncoding::Ansi;
+        QTest::newRow("empty file") << QByteArray() << QStringList{} << TextEncoding::Ansi;
+        QTest::newRow("one break") << QByteArray("\r\n") << QStringList{""} << TextEncoding::Ansi;
+        QTest::newRow("1252 letters") << QByteArray("\xE6\xF8\xE5\xE9\x80\r\n\xC6\xD8\xC5")
+                                      << QStringList{u"æøåé€"_qs, u"ÆØÅ"_qs} << TextEncoding::Ansi;
+        QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF\xC3\xA6\r\n\xE2\x82\xAC")
+                                   << QStringList{u"æ"_qs, u"€"_qs} << TextEncoding::Utf8Bom;
+        QTest::newRow("utf-16 le bom") << QByteArray("\xFF\xFE\xE6\x00\r\x00\n\x00\x41\x01", 10)
+                                       << QStringList{u"æ"_qs, u"Ł"_qs} << TextEncoding::Utf16LE;
+        QTest::newRow("utf-16 be bom") << QByteArray("\xFE\xFF\x00\xE6\x00\n\x01\x41", 8)
+                                       << QStringList{u"æ"_qs, u"Ł"_qs} << TextEncoding::Utf16BE;
+        QTest::newRow("utf-8 without bom is 1252")
+            << QByteArray("\xC3\xA6") << QStringList{u"Ã¦"_qs} << TextEncoding::Ansi;
+    }
+    void decode() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(TextEncoding, encoding);
+        TextEncoding found = TextEncoding::Utf16BE;
+        QCOMPARE(TextFile::decode(bytes, &found), lines);
+        QCOMPARE(found, encoding);
+    }
+
+    void encode_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("crlf after every line")
+            << QStringList{"a", "", "b"} << TextEncoding::Ansi << QByteArray("a\r\n\r\nb\r\n");
+        QTest::newRow("nothing") << QStringList{} << TextEncoding::Ansi << QByteArray();
+        QTest::newRow("1252 letters, no bom") << QStringList{u"æøåé€ÆØÅ"_qs} << TextEncoding::Ansi
+                                              << QByteArray("\xE6\xF8\xE5\xE9\x80\xC6\xD8\xC5\r\n");
+        QTest::newRow("beyond 1252 becomes utf-8 with bom")
+            << QStringList{u"Łukasz"_qs, u"Zoë Ђ"_qs} << TextEncoding::Ansi
+            << QByteArray("\xEF\xBB\xBF\xC5\x81ukasz\r\nZo\xC3\xAB \xD0\x82\r\n");
+        QTest::newRow("utf-8 kept even when 1252 would do")
+            << QStringList{u"æ"_qs} << TextEncoding::Utf8Bom
+            << QByteArray("\xEF\xBB\xBF\xC3\xA6\r\n");
+        QTest::newRow("utf-16 le") << QStringList{u"æ"_qs} << TextEncoding::Utf16LE
+                                   << QByteArray("\xFF\xFE\xE6\x00\r\x00\n\x00", 8);
+        QTest::newRow("utf-16 be") << QStringList{u"æ"_qs} << TextEncoding::Utf16BE
+                                   << QByteArray("\xFE\xFF\x00\xE6\x00\r\x00\n", 8);
+    }
+    void encode() {
+        QFETCH(QStringList, lines);
+        QFETCH(TextEncoding, encoding);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(TextFile::encode(lines, encoding), bytes);
+        QCOMPARE(TextFile::decode(bytes), lines);
+    }
+
+    // Every byte decodes to one character and encodes back to itself.
+    void everyAnsiByteRoundTrips() {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        const QString text = AnsiCodec::decode(all);
+        QCOMPARE(text.size(), 256);
+        QVERIFY(AnsiCodec::canEncode(text));
+        QCOMPARE(AnsiCodec::encode(text), all);
+        QCOMPARE(text.at(0x80), QChar(0x20AC));
+        QCOMPARE(text.at(0x9F), QChar(0x0178));
+        QVERIFY(!AnsiCodec::canEncode(u"Ł"_qs));
+    }
+
+    void writeThenRead() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("liste.txt");
+        const QStringList lines{u"Blåbærgrød"_qs, "", u"café €5"_qs};
+        TextFile::write(path, lines);
+        QCOMPARE(readBytes(path), QByteArray("Bl\xE5"
+                                             "b\xE6rgr\xF8"
+                                             "d\r\n\r\ncaf\xE9 \x80"
+                                             "5\r\n"));
+        TextEncoding enc = TextEncoding::Utf8Bom;
+        QCOMPARE(TextFile::read(path, &enc), lines);
+        QCOMPARE(enc, TextEncoding::Ansi);
+    }
+
+    void failures_data() {
+        QTest::addColumn<QString>("sub");
+        QTest::newRow("missing folder") << "nomappe/fil.txt";
+        QTest::newRow("target is a folder") << "mappe";
+    }
+    void failures() {
+        QFETCH(QString, sub);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("mappe"));
+        const QString path = dir.filePath(sub);
+        QVERIFY_THROWS_EXCEPTION(TavlixError, TextFile::write(path, {"x"}));
+        QVERIFY_THROWS_EXCEPTION(TavlixError, TextFile::read(path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"mappe"});
+    }
+
+    // A write that runs out of room fails loudly and leaves the previous file whole.
+    void failedWriteKeepsOldFile() {
+#ifdef Q_OS_UNIX
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Options.txt");
+        TextFile::write(path, {"gammel"});
+        const QStringList big(2000, QStringLiteral("en lang linje med tekst"));
+
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit tiny = old;
+        tiny.rlim_cur = 1024;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+        bool threw = false;
+        try {
+            TextFile::write(path, big);
+        } catch (const TavlixError& e) {
+            threw = e.message().contains(path);
+        }
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(threw);
+        QCOMPARE(readBytes(path), QByteArray("gammel\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Options.txt"});
+#else
+        QSKIP("Needs a file size limit");
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTextFile)
+#include "tst_textfile.moc"
