@@ -31,6 +31,14 @@ bool reservedOnWindows(const QString& name) {
     return devices.contains(stem, Qt::CaseInsensitive);
 }
 
+// A ".." step would let a typed name such as "../../x" leave its folder.
+void requireNoClimbing(const QString& path) {
+    const QStringList steps = QDir::fromNativeSeparators(path).split(u'/');
+    if (steps.contains(QStringLiteral("..")))
+        throw TavlixError(QStringLiteral("Stien \"%1\" kan ikke bruges: den går uden for mappen.")
+                              .arg(shown(path)));
+}
+
 } // namespace
 
 void createFolder(const QString& path) {
@@ -56,6 +64,8 @@ QStringList listFiles(const QString& folder, const QString& extension) {
 void moveFile(const QString& source, const QString& target) {
     const QFileInfo from(source);
     const QFileInfo to(target);
+    requireNoClimbing(source);
+    requireNoClimbing(target);
     requirePlainName(to.fileName());
     if (!from.isFile())
         throw TavlixError(QStringLiteral("Filen \"%1\" findes ikke.").arg(shown(source)));
