@@ -5,6 +5,7 @@
 #include "tst_felter_util.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -56,6 +57,8 @@ private slots:
     void tekstStoresAndPads();
     void tekstFeltPaintsOnlyItsField();
     void startNrPaintsOnlyTheFields();
+    void tekstFeltPixelsMatchFullPaint_data();
+    void tekstFeltPixelsMatchFullPaint();
     void tekstHojdeUsesControlFont();
     void sharedStyleRepaintsLastGrid();
 };
@@ -338,6 +341,34 @@ void TstFelter::startNrPaintsOnlyTheFields() {
     QCOMPARE(nyt, 1);
     QCoreApplication::processEvents();
     QCOMPARE(log.regions.size(), 1);
+}
+
+void TstFelter::tekstFeltPixelsMatchFullPaint_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("letter shown") << QString() << QStringLiteral("Æ");
+    QTest::newRow("letter cleared") << QStringLiteral("W") << QString();
+}
+
+// What TekstFelt draws on screen equals a full paint of the same board.
+void TstFelter::tekstFeltPixelsMatchFullPaint() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    TCompoTekst stil;
+    stil.SetFontAktiv(TFont(QStringLiteral("DejaVu Sans"), 32, clBlack));
+    TTekstFelter g;
+    wordBoard(g);
+    g.SetFont(TFont(QStringLiteral("DejaVu Sans"), 32, clBlack));
+    g.SetCompoTekst(&stil);
+    g.SetTekstListe(QStringList(30, before));
+    QVERIFY(visFaerdig(g));
+    g.TekstFelt(4, after);
+    const QImage skaerm =
+        g.screen()->grabWindow(g.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fuld = render(g);
+    const QRect felt = g.Felt()[4].YR.ToQRectInclusive();
+    QCOMPARE(skaerm.copy(felt), fuld.copy(felt));
+    QVERIFY(skaerm.copy(felt) != skaerm.copy(g.Felt()[5].YR.ToQRectInclusive()));
 }
 
 void TstFelter::tekstHojdeUsesControlFont() {
