@@ -1,6 +1,7 @@
 // The controls gallery: the game's boards drawn by the controls library, to
 // look at and try by hand.
 #include "gallery.h"
+#include "skemapage.h"
 #include "toolknabber.h"
 
 #include <QApplication>
@@ -278,6 +279,7 @@ int main(int argc, char** argv) {
 
     tabs->addTab(boardPage(), QStringLiteral("Tavle"));
     tabs->addTab(keyboardPage(), QStringLiteral("Styringspanel"));
+    tabs->addTab(gallery::skemaPage(), QStringLiteral("Pointtavle"));
 
     window.resize(1220, 660);
     window.show();
