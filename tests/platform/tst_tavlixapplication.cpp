@@ -1,0 +1,107 @@
+#include "messagerecorder.h"
+#include "tavlixapplication.h"
+#include "tavlixerror.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TstTavlixApplication : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A command that fails part way: its later steps are skipped, earlier ones stay,
+    // and the next command runs as usual.
+    void errorFromCommand_data() {
+        QTest::addColumn<bool>("tavlixError");
+        QTest::newRow("TavlixError") << true;
+        QTest::newRow("std::exception") << false;
+    }
+    void errorFromCommand() {
+        QFETCH(bool, tavlixError);
+        MessageRecorder recorder;
+        QPushButton button("Gem");
+        QStringList steps;
+        int clicks = 0;
+        connect(&button, &QPushButton::clicked, this, [&] {
+            steps << QString("start %1").arg(++clicks);
+            if (clicks == 1) {
+                if (tavlixError)
+                    throw TavlixError(u"Filen \"x.txt\" kan ikke skrives: Disken er fuld"_qs);
+                throw std::runtime_error("bad_alloc-ish");
+            }
+            steps << "done";
+        });
+        button.show();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::mouseClick(&button, Qt::LeftButton);
+
+        QCOMPARE(steps, (QStringList{"start 1", "start 2", "done"}));
+        const QString text = tavlixError ? u"Filen \"x.txt\" kan ikke skrives: Disken er fuld"_qs
+                                         : QString("bad_alloc-ish");
+        QCOMPARE(recorder.entries, (QList<MessageRecorder::Entry>{{Messages::Kind::Error, text}}));
+    }
+
+    // Without a recorder the texts appear in real boxes with the right buttons.
+    void boxes_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::addColumn<QMessageBox::StandardButton>("button");
+        QTest::newRow("info") << int(Messages::Kind::Info) << QMessageBox::Information
+                              << QMessageBox::Ok;
+        QTest::newRow("error") << int(Messages::Kind::Error) << QMessageBox::Critical
+                               << QMessageBox::Ok;
+        QTest::newRow("error with close")
+            << int(Messages::Kind::ErrorClose) << QMessageBox::Critical << QMessageBox::Close;
+    }
+    void boxes() {
+        QFETCH(int, kind);
+        QFETCH(QMessageBox::Icon, icon);
+        QFETCH(QMessageBox::StandardButton, button);
+        // Read the box from inside its loop, then close it, so a failure cannot hang.
+        QString title, shownText;
+        QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+        QList<QAbstractButton*> buttons;
+        bool rightButton = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            shownText = box->text();
+            shownIcon = box->icon();
+            buttons = box->buttons();
+            rightButton = box->button(button) != nullptr;
+            if (rightButton)
+                box->button(button)->click();
+            else
+                box->reject();
+        });
+        const QString text = u"Der blev ikke indført emner."_qs;
+        switch (Messages::Kind(kind)) {
+        case Messages::Kind::Info:
+            Messages::info(text);
+            break;
+        case Messages::Kind::Error:
+            Messages::error(text);
+            break;
+        case Messages::Kind::ErrorClose:
+            Messages::errorClose(text);
+            break;
+        }
+        QCOMPARE(title, QString("Tavlix"));
+        QCOMPARE(shownText, text);
+        QCOMPARE(shownIcon, icon);
+        QCOMPARE(buttons.size(), 1);
+        QVERIFY(rightButton);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    TavlixApplication app(argc, argv);
+    TstTavlixApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_tavlixapplication.moc"
