@@ -1,5 +1,6 @@
 #include "canvas.h"
 #include "compotekst.h"
+#include "rulbar.h"
 #include "tekstfelter.h"
 #include "toolknabber.h"
 #include "tst_felter_util.h"
@@ -60,6 +61,9 @@ private slots:
     void tekstFeltPixelsMatchFullPaint_data();
     void tekstFeltPixelsMatchFullPaint();
     void tekstHojdeUsesControlFont();
+    void childAreaFollowsContentRect_data();
+    void childAreaFollowsContentRect();
+    void rulBarTakesItsPlaceAndScrolls();
     void sharedStyleRepaintsLastGrid();
 };
 
@@ -401,6 +405,82 @@ void TstFelter::sharedStyleRepaintsLastGrid() {
     QCoreApplication::processEvents();
     QCOMPARE(la.regions.size(), 0);
     QCOMPARE(lb.regions.size(), 1);
+}
+
+void TstFelter::childAreaFollowsContentRect_data() {
+    QTest::addColumn<bool>("nytClientRekt");
+    QTest::addColumn<bool>("tilpasAlign");
+    QTest::addColumn<QMargins>("before");
+    QTest::addColumn<QMargins>("after");
+    const QMargins frame(2, 2, 2, 2), compo(7, 5, 8, 6);
+    QTest::newRow("inside the frame until painted") << false << false << frame << compo;
+    QTest::newRow("content rectangle at once") << true << false << compo << compo;
+    QTest::newRow("while designing") << false << true << frame << frame;
+}
+
+void TstFelter::childAreaFollowsContentRect() {
+    QFETCH(bool, nytClientRekt);
+    QFETCH(bool, tilpasAlign);
+    QFETCH(QMargins, before);
+    QFETCH(QMargins, after);
+    TRammeFelt g;
+    g.resize(200, 100);
+    g.GrundRamme()->SetBredde(2);
+    g.GrundRamme()->SetAfstandLodret(5);
+    g.GrundRamme()->SetAfstandVandret(3);
+    g.GrundRamme()->SetNytClientRekt(nytClientRekt);
+    g.GrundRamme()->SetTilpasAlign(tilpasAlign);
+    QCOMPARE(g.contentsMargins(), before);
+    render(g);
+    QCoreApplication::processEvents();
+    QCOMPARE(g.contentsMargins(), after);
+}
+
+namespace {
+
+// A scroll bar standing beside the fields that remembers what the grid asks.
+class FakeRulBar : public TRulBar {
+public:
+    int positioner = -1;
+    int position = -1;
+    QList<QPoint> presses;
+    void Beregn(TCanvas&, const TRect&, int antal) override { positioner = antal; }
+    int Bredde() const override { return 10; }
+    int Afstand() const override { return 3; }
+    bool Lodret() const override { return true; }
+    void SetPosition(int v) override { position = v; }
+    void Paint(TCanvas&) override {}
+    void MouseDown(Qt::MouseButton, int x, int y) override { presses << QPoint(x, y); }
+    void MouseMove(int, int) override {}
+    void MouseUp(Qt::MouseButton, int, int) override {}
+    void Flyt(int v) { FOnPosition(v); }
+};
+
+} // namespace
+
+void TstFelter::rulBarTakesItsPlaceAndScrolls() {
+    FakeRulBar bar;
+    TListe g;
+    g.resize(100, 200);
+    g.GrundRamme()->SetBredde(0);
+    g.GrundRamme()->SetAfstandLodret(0);
+    g.GrundRamme()->SetAfstandVandret(0);
+    g.FeltRamme()->SetAfstandVandret(1);
+    g.SetAntalLodret(4);
+    g.SetAntalFelter(4);
+    g.SetAntalIalt(2);
+    g.SetRulBar(&bar);
+    QCOMPARE(g.AntalIalt(), 4);
+    g.SetAntalIalt(10);
+    render(g);
+    QCOMPARE(bar.positioner, 6);
+    // 99 wide less 10 + 3 + 1 for the bar.
+    QCOMPARE(g.FeltBredde(), 85);
+    bar.Flyt(5);
+    QCOMPARE(g.StartNr(), 5);
+    QCOMPARE(bar.position, 5);
+    QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(95, 50));
+    QCOMPARE(bar.presses, QList<QPoint>{QPoint(95, 50)});
 }
 
 QTEST_MAIN(TstFelter)
