@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -52,6 +53,8 @@ private slots:
     void stateRoutinesFromCode();
     void singleHighlightHoverClearsActive();
     void nytFeltShowsNewLastItem();
+    void hoverAnimation();
+    void cursorOverHoveredField();
 };
 
 void TstFelterKnap::pressDragOutAndBack() {
@@ -272,6 +275,56 @@ void TstFelterKnap::nytFeltShowsNewLastItem() {
     QCOMPARE(f.g->AntalIalt(), 4);
     QCOMPARE(f.g->StartNr(), 0);
     QCOMPARE(f.g->GetAktivNr(), -1);
+}
+
+namespace {
+
+struct AniKnabber : TKnabber {
+    using TBitmapFelter::TimerTik;
+    using TKnabber::TKnabber;
+};
+
+} // namespace
+
+void TstFelterKnap::hoverAnimation() {
+    QWidget form;
+    form.resize(300, 100);
+    auto* g = new AniKnabber(&form);
+    g->resize(300, 60);
+    g->SetAntalVandret(4);
+    g->SetAntalFelter(4);
+    auto* timer = new QTimer(&form);
+    timer->setInterval(60000);
+    g->SetTimer(timer);
+    g->SetTimerType(ttOver);
+    g->SetTimerSekvenser(2);
+    QList<QPoint> ani;
+    g->SetOnAni([&](int felt, int nr) { ani << QPoint(felt, nr); });
+    QVERIFY(visFaerdig(form));
+    QTest::mouseMove(g, midt(*g, 2));
+    QVERIFY(timer->isActive());
+    g->TimerTik();
+    g->TimerTik();
+    g->TimerTik();
+    QCOMPARE(ani, (QList<QPoint>{{2, 1}, {2, 2}, {2, 1}}));
+    // Off the fields: stopped, counting from the start again.
+    QTest::mouseMove(g, QPoint(1, 1));
+    QVERIFY(!timer->isActive());
+    QCOMPARE(g->FeltBitmap()->TimerNr(), 0);
+    g->SetTimerType(ttKonstant);
+    ani.clear();
+    g->TimerTik();
+    QCOMPARE(ani, (QList<QPoint>{{3, 1}}));
+}
+
+void TstFelterKnap::cursorOverHoveredField() {
+    Fixture f(1, 4);
+    f.g->SetCursorOver(Qt::PointingHandCursor);
+    QVERIFY(f.vis());
+    QTest::mouseMove(f.g, f.p(1));
+    QCOMPARE(f.g->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(f.g, QPoint(1, 1));
+    QCOMPARE(f.g->cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(TstFelterKnap)
