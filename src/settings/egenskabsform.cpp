@@ -275,8 +275,7 @@ void Tegenskabsform::hentLydfiler() {
     QStringList files;
     bool listed = true;
     try {
-        if (QDir(m_lydDir).exists())
-            files = FileOps::listFiles(m_lydDir, QStringLiteral(".wav"));
+        files = FileOps::listFiles(m_lydDir, QStringLiteral(".wav"));
     } catch (const TavlixError&) {
         listed = false;
         Messages::info(QStringLiteral("Der opstod en fejl under filindlæsningen."), this);
