@@ -243,14 +243,7 @@ private slots:
         QCOMPARE(items(form->emneListe), QStringList({"gammel", "ny"}));
     }
 
-    void shelvingAndRenaming_data() {
-        QTest::addColumn<bool>("rename");
-        QTest::addColumn<bool>("ja");
-        QTest::newRow("to store, Ja") << false << true;
-        QTest::newRow("to store, Nej") << false << false;
-        QTest::newRow("rename, Ja") << true << true;
-        QTest::newRow("rename, Nej") << true << false;
-    }
+    void shelvingAndRenaming_data() { addShelvingRows(); }
     void shelvingAndRenaming() {
         QFETCH(bool, rename);
         QFETCH(bool, ja);

@@ -60,6 +60,16 @@ inline void enter(QLineEdit* edit, const QString& text) {
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// Rows of the editors' shelving tests: move to store or rename, answered Ja or Nej.
+inline void addShelvingRows() {
+    QTest::addColumn<bool>("rename");
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("to store, Ja") << false << true;
+    QTest::newRow("to store, Nej") << false << false;
+    QTest::newRow("rename, Ja") << true << true;
+    QTest::newRow("rename, Nej") << true << false;
+}
+
 inline QStringList g_messages;
 
 // Records every message box instead of showing it.
