@@ -201,11 +201,6 @@ void Temneform::connectActions() {
     });
 }
 
-void Temneform::setEmneType(int emneType) {
-    if (QAbstractButton* radio = emnetypeKnapper->button(emneType))
-        radio->setChecked(true);
-}
-
 void Temneform::loadEmnefiler() {
     fillFileList(emneListe, emneEdit, emneDir());
 }

@@ -18,7 +18,6 @@ public:
 
     // The selected topic type: 0 "Med fast kategori", 1 "Med flere kategorier".
     int emneType() const { return entries.emneType(); }
-    void setEmneType(int emneType);
     // Refills emneListe with the files of the selected type and empties emneEdit.
     void loadEmnefiler();
     // Empties every edit box and the entries.

@@ -225,6 +225,20 @@ private slots:
         QCOMPARE(readBytes(emner(1, "blandet")), bytes);
     }
 
+    // A file that vanished after the list was filled cannot be loaded for editing: the
+    // error reaches the top-level handler and the entries and the file name stay.
+    void vanishedFileIsNotLoaded() {
+        writeLines(emner(0, "borte"), {"Dyr"});
+        form->loadEmnefiler();
+        enterLines({"By", "ODENSE"});
+        form->filnavnEdit->setText("byer");
+        clickItem(form->emneListe, "borte");
+        QFile::remove(emner(0, "borte"));
+        QVERIFY_THROWS_EXCEPTION(TavlixError, form->aEmneRediger->trigger());
+        QCOMPARE(form->entries.lines(), QStringList({"By", "ODENSE"}));
+        QCOMPARE(form->filnavnEdit->text(), QString("byer"));
+    }
+
     // Enter in the rename box writes the file (while "Gem fil" is enabled), never renames.
     void enterInRenameBoxWrites() {
         chooseType(1);
