@@ -22,32 +22,11 @@ void TKnabMus::MouseDown(Qt::MouseButton Button, int X, int Y) {
     SaetAktiv(i, true);
 }
 
-void TKnabMus::MouseMove(int X, int Y) {
-    if (!CompoMade || FAntalFelter == 0)
-        return;
-    if (MouseNede) {
-        const bool inde = IFelt(NewNr, X, Y);
-        if (inde && !MouseOver) {
-            MouseOver = true;
-            SaetAktiv(NewNr, true);
-        } else if (!inde && MouseOver) {
-            MouseOver = false;
-            SaetAktiv(NewNr, false);
-        }
-    } else if (MusOver()) {
-        MusOverFelt(X, Y);
-    }
-    if (RulBar())
-        RulBar()->MouseMove(X, Y);
+void TKnabMus::TrykFlyt(int X, int Y) {
+    KnapFlyt(X, Y);
 }
 
-void TKnabMus::MouseUp(Qt::MouseButton Button, int X, int Y) {
-    if (FAntalFelter == 0)
-        return;
-    if (RulBar())
-        RulBar()->MouseUp(Button, X, Y);
-    if (!MouseNede)
-        return;
+void TKnabMus::Slip(Qt::MouseButton Button, int X, int Y) {
     MouseNede = false;
     MouseOver = false;
     SaetAktiv(NewNr, false);

@@ -11,8 +11,8 @@ public:
 
 protected:
     void MouseDown(Qt::MouseButton Button, int X, int Y) override;
-    void MouseMove(int X, int Y) override;
-    void MouseUp(Qt::MouseButton Button, int X, int Y) override;
+    void TrykFlyt(int X, int Y) override;
+    void Slip(Qt::MouseButton Button, int X, int Y) override;
 };
 
 // Keyboard operation of the button grid.

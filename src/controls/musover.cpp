@@ -368,8 +368,39 @@ void TMusOver::focusOutEvent(QFocusEvent* event) {
 }
 
 void TMusOver::MouseDown(Qt::MouseButton, int, int) {}
-void TMusOver::MouseMove(int, int) {}
-void TMusOver::MouseUp(Qt::MouseButton, int, int) {}
+void TMusOver::TrykFlyt(int, int) {}
+void TMusOver::Slip(Qt::MouseButton, int, int) {}
+
+void TMusOver::KnapFlyt(int X, int Y) {
+    const bool inde = IFelt(NewNr, X, Y);
+    if (inde && !MouseOver) {
+        MouseOver = true;
+        SaetAktiv(NewNr, true);
+    } else if (!inde && MouseOver) {
+        MouseOver = false;
+        SaetAktiv(NewNr, false);
+    }
+}
+
+void TMusOver::MouseMove(int X, int Y) {
+    if (!CompoMade || FAntalFelter == 0)
+        return;
+    if (MouseNede)
+        TrykFlyt(X, Y);
+    else if (FMusOver)
+        MusOverFelt(X, Y);
+    if (RulBar())
+        RulBar()->MouseMove(X, Y);
+}
+
+void TMusOver::MouseUp(Qt::MouseButton Button, int X, int Y) {
+    if (FAntalFelter == 0)
+        return;
+    if (RulBar())
+        RulBar()->MouseUp(Button, X, Y);
+    if (MouseNede)
+        Slip(Button, X, Y);
+}
 void TMusOver::KeyDown(int) {}
 
 void TMusOver::mousePressEvent(QMouseEvent* event) {

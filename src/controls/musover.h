@@ -85,8 +85,15 @@ protected:
     static void Behandl();
 
     virtual void MouseDown(Qt::MouseButton Button, int X, int Y);
-    virtual void MouseMove(int X, int Y);
-    virtual void MouseUp(Qt::MouseButton Button, int X, int Y);
+    // A move while a press on the grid lasts.
+    virtual void TrykFlyt(int X, int Y);
+    // The release that ends a press.
+    virtual void Slip(Qt::MouseButton Button, int X, int Y);
+    // Push-button drag: the pressed field is down only while the pointer is
+    // inside it.
+    void KnapFlyt(int X, int Y);
+    void MouseMove(int X, int Y);
+    void MouseUp(Qt::MouseButton Button, int X, int Y);
     virtual void KeyDown(int Key);
 
     void focusInEvent(QFocusEvent* event) override;

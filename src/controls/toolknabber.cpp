@@ -57,49 +57,36 @@ void TToolMus::MouseDown(Qt::MouseButton Button, int X, int Y) {
     MouseOver = true;
 }
 
-void TToolMus::MouseMove(int X, int Y) {
-    if (!CompoMade || FAntalFelter == 0)
+void TToolMus::TrykFlyt(int X, int Y) {
+    if (!ToolFunktion()) {
+        KnapFlyt(X, Y);
         return;
-    if (MouseNede) {
-        const bool inde = IFelt(NewNr, X, Y);
-        const bool samme = AlleOppe() && NewNr == OldNr;
-        if (inde && !MouseOver) {
-            if (ToolFunktion() && !samme)
-                SaetAktiv(OldNr, false);
-            SaetAktiv(NewNr, true);
-            if (ToolFunktion() && FEnFunktionel)
-                SaetOver(OverNr, false);
-            MouseOver = true;
-        } else if (!inde && MouseOver) {
-            if (!ToolFunktion()) {
-                SaetAktiv(NewNr, false);
-            } else if (samme) {
-                SaetAktiv(NewNr, KnabDown);
-            } else {
-                SaetAktiv(OldNr, true);
-                SaetAktiv(NewNr, false);
-            }
-            if (ToolFunktion() && FEnFunktionel)
-                SaetOver(OverNr, true);
-            MouseOver = false;
-        }
-    } else if (MusOver()) {
-        MusOverFelt(X, Y);
     }
-    if (RulBar())
-        RulBar()->MouseMove(X, Y);
-}
-
-void TToolMus::MouseUp(Qt::MouseButton Button, int X, int Y) {
-    if (FAntalFelter == 0)
-        return;
-    if (RulBar())
-        RulBar()->MouseUp(Button, X, Y);
-    if (!MouseNede)
-        return;
     const bool inde = IFelt(NewNr, X, Y);
     const bool samme = AlleOppe() && NewNr == OldNr;
-    bool klik = inde;
+    if (inde && !MouseOver) {
+        if (!samme)
+            SaetAktiv(OldNr, false);
+        SaetAktiv(NewNr, true);
+        if (FEnFunktionel)
+            SaetOver(OverNr, false);
+        MouseOver = true;
+    } else if (!inde && MouseOver) {
+        if (samme) {
+            SaetAktiv(NewNr, KnabDown);
+        } else {
+            SaetAktiv(OldNr, true);
+            SaetAktiv(NewNr, false);
+        }
+        if (FEnFunktionel)
+            SaetOver(OverNr, true);
+        MouseOver = false;
+    }
+}
+
+void TToolMus::Slip(Qt::MouseButton Button, int X, int Y) {
+    const bool inde = IFelt(NewNr, X, Y);
+    const bool samme = AlleOppe() && NewNr == OldNr;
     if (!ToolFunktion()) {
         SaetAktiv(NewNr, false);
         Behandl();
@@ -129,7 +116,7 @@ void TToolMus::MouseUp(Qt::MouseButton Button, int X, int Y) {
         if (FEnFunktionel)
             SaetOver(OverNr, true);
     }
-    if (klik) {
+    if (inde) {
         UdfoerAction(NewNr);
         RaiseMus(Button, NewNr);
     }

@@ -15,8 +15,8 @@ public:
 
 protected:
     void MouseDown(Qt::MouseButton Button, int X, int Y) override;
-    void MouseMove(int X, int Y) override;
-    void MouseUp(Qt::MouseButton Button, int X, int Y) override;
+    void TrykFlyt(int X, int Y) override;
+    void Slip(Qt::MouseButton Button, int X, int Y) override;
 
 private:
     // Under AlleOppe: the pressed field was down when the press began.
