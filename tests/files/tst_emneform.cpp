@@ -239,6 +239,14 @@ private slots:
         QCOMPARE(form->filnavnEdit->text(), QString("byer"));
     }
 
+    // Text Windows-1252 cannot hold is written in UTF-8 rather than lost.
+    void textOutsideWindows1252IsKept() {
+        chooseType(1);
+        enterLines({"By", "ŁÓDŹ"});
+        enter(form->filnavnEdit, "polen");
+        QCOMPARE(TextFile::read(emner(1, "polen")), QStringList({"By", "ŁÓDŹ"}));
+    }
+
     // Enter in the rename box writes the file (while "Gem fil" is enabled), never renames.
     void enterInRenameBoxWrites() {
         chooseType(1);
