@@ -14,6 +14,7 @@ void TCanvas::SetFont(const TFont& f) {
         return;
     FFont = f;
     FMetrics.reset();
+    FLastWidth = -1;
     FPainter->setFont(FFont.ToQFont());
 }
 
@@ -107,8 +108,8 @@ void TCanvas::FrameRect(const TRect& r) {
 }
 
 void TCanvas::TextOut(int x, int y, const QString& s) {
+    const int w = TextWidth(s);
     const QFontMetrics& fm = Metrics();
-    const int w = fm.horizontalAdvance(s);
     if (FBrushStyle == bsSolid)
         FillPixels(x, y, w, fm.height(), ColorToQColor(FBrushColor));
     FPainter->setPen(ColorToQColor(FFont.Color()));

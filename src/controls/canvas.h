@@ -84,4 +84,6 @@ private:
     TFont FFont;
     QPoint FPenPos;
     std::optional<QFontMetrics> FMetrics;
+    QString FLastText;
+    int FLastWidth = -1;
 };

@@ -74,6 +74,7 @@ private slots:
     void shapes_data();
     void shapes();
     void textCell();
+    void measuresInTheCurrentFont();
     void namedColours_data();
     void namedColours();
     void systemColoursFromPalette();
@@ -157,6 +158,17 @@ void TstCanvas::textCell() {
         }
     QVERIFY(!ink.isEmpty());
     QVERIFY(QRect(10, 5 + h + 2, w, h).contains(ink));
+}
+
+void TstCanvas::measuresInTheCurrentFont() {
+    QImage img(10, 10, QImage::Format_RGB32);
+    QPainter p(&img);
+    TCanvas can(&p);
+    can.SetFont(TFont(QStringLiteral("DejaVu Sans"), 10));
+    const int small = can.TextWidth(QStringLiteral("Hej"));
+    can.SetFont(TFont(QStringLiteral("DejaVu Sans"), 30));
+    QVERIFY(can.TextHeight(QStringLiteral("Hej")) > 30);
+    QVERIFY(can.TextWidth(QStringLiteral("Hej")) > 2 * small);
 }
 
 void TstCanvas::namedColours_data() {
