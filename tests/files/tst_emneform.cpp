@@ -242,7 +242,9 @@ private slots:
     // Text Windows-1252 cannot hold is written in UTF-8 rather than lost.
     void textOutsideWindows1252IsKept() {
         chooseType(1);
-        enterLines({"By", "ŁÓDŹ"});
+        enter(form->kategoriEdit, "By");
+        form->ordEdit->setText("ŁÓDŹ"); // QTest types ASCII only
+        QTest::keyClick(form->ordEdit, Qt::Key_Return);
         enter(form->filnavnEdit, "polen");
         QCOMPARE(TextFile::read(emner(1, "polen")), QStringList({"By", "ŁÓDŹ"}));
     }
