@@ -113,8 +113,7 @@ private slots:
     void enKolonneMedFastBredde();
     void noNulFeltOgIndreFelt();
     void tilstandeTegnes();
-    void tekstFeltTegnerKunCellen();
-    void tekstFeltGraenser();
+    void tekstFelt();
     void enabledAllOgInit();
     void tekstMaal();
 };
@@ -331,7 +330,7 @@ void TstSkema::tilstandeTegnes() {
     QCOMPARE(img.pixel(c[1].X2, c[1].Y2), Rgb(clWhite));
 }
 
-void TstSkema::tekstFeltTegnerKunCellen() {
+void TstSkema::tekstFelt() {
     TCompoTekst stil;
     TSkema s;
     s.SetCompoTekst(&stil);
@@ -343,25 +342,15 @@ void TstSkema::tekstFeltTegnerKunCellen() {
     Maling m;
     s.installEventFilter(&m);
     s.TekstFelt(5, "Ny");
-    s.removeEventFilter(&m);
     QCOMPARE(s.TekstListe(), QStringList({"a", "b", "", "", "", "Ny"}));
     QCOMPARE(m.rekt, QList<QRect>{s.Felt()[5].YR.ToQRectInclusive()});
 
     // What the cell repaint left on screen is what a full paint gives.
     const QImage skaerm = s.screen()->grabWindow(s.winId()).toImage();
     QCOMPARE(skaerm.convertToFormat(QImage::Format_RGB32), Tegn(s));
-}
 
-void TstSkema::tekstFeltGraenser() {
-    TCompoTekst stil;
-    TSkema s;
-    s.SetCompoTekst(&stil);
-    s.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s));
-    QTRY_VERIFY(!s.Felt().isEmpty());
-    Roligt();
-    Maling m;
-    s.installEventFilter(&m);
+    // Beyond the cells the text is only stored; a short string keeps 255 characters.
+    m.rekt.clear();
     s.TekstFelt(8, "uden for");
     s.TekstFelt(-1, "ingen");
     s.TekstFelt(0, QString(300, 'x'));
@@ -369,7 +358,7 @@ void TstSkema::tekstFeltGraenser() {
     QCOMPARE(s.TekstListe().size(), 9);
     QCOMPARE(s.TekstListe()[8], "uden for");
     QCOMPARE(s.TekstListe()[0].size(), 255);
-    QCOMPARE(m.rekt.size(), 1);
+    QCOMPARE(m.rekt, QList<QRect>{s.Felt()[0].YR.ToQRectInclusive()});
 }
 
 void TstSkema::enabledAllOgInit() {
