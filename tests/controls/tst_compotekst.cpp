@@ -250,6 +250,23 @@ void TstCompoTekst::placement_data() {
            })
         << TRect{10, 10, 15, 110} << QStringLiteral("WW") << 0
         << Expect([](Measure&) { return Ops{}; });
+    QTest::newRow("vertical at the bottom: a space counts a full line")
+        << Setup([](TCompoTekst& t) {
+               t.SetLodretTekst(true);
+               t.SetAlignLodret(tlNede);
+               t.SetAlignVandret(tvVenstre);
+           })
+        << TRect{10, 10, 50, 118} << QStringLiteral("A B") << 0 << Expect([](Measure& m) {
+               const int y = 118 - 3 * m.h();
+               return Ops{{kCT, 10, y, QStringLiteral("A")},
+                          {kCT, 10, y + m.h() + m.h() / 2, QStringLiteral("B")}};
+           });
+    QTest::newRow("vertical: the first character is drawn even when too low")
+        << Setup([](TCompoTekst& t) { t.SetLodretTekst(true); })
+        << TRect{10, 10, 50, 10 + Measure().h() / 2} << QStringLiteral("AB") << 0
+        << Expect([](Measure& m) {
+               return Ops{{kCT, 10 + (40 - m.w(QStringLiteral("A"))) / 2, 10, QStringLiteral("A")}};
+           });
     QTest::newRow("vertical column, space half a line")
         << Setup([](TCompoTekst& t) {
                t.SetLodretTekst(true);
