@@ -8,8 +8,9 @@ QString FileListBox::valgtNavn() const {
 }
 
 void FileListBox::mousePressEvent(QMouseEvent* e) {
+    const int before = currentRow();
     QListWidget::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton)
+    if (e->button() == Qt::LeftButton || currentRow() != before)
         emit valgt();
 }
 
