@@ -18,120 +18,13 @@ namespace {
 const QString kConsonants = QStringLiteral("BCDFGHJKLMNPQRSTVWXZ");
 const QString kVowels = QStringLiteral("AEIOUYÆØÅ");
 
-QStringList letters(const QString& s) {
-    QStringList l;
-    for (QChar c : s)
-        l << QString(c);
-    return l;
-}
-
-// Settings the four lists of the board share.
-void boardList(TListe* g, TCompoTekst* stil) {
-    g->SetFont(TFont(QStringLiteral("Tahoma"), 32, clWindowText));
-    g->SetCompoTekst(stil);
-    g->SetMusOver(false);
-    g->SetReaktion(rtIngen);
-    g->SetOverReaktion(rtIngen);
-    g->SetAlleOppe(true);
-    g->SetEnFunktionel(false);
-    g->FeltRamme()->SetFarveFelt(true);
-    g->FeltRamme()->SetOverFarve(clWhite);
-    g->FeltRamme()->SetAfstandVandret(4);
-    g->FeltRamme()->SetAfstandLodret(4);
-}
-
-TListe* wordBoard(QWidget* parent, TCompoTekst* stil) {
-    auto* g = new TListe(parent);
-    boardList(g, stil);
-    g->setFixedHeight(73);
-    g->SetFont(TFont(QStringLiteral("Arial"), 32, clWindowText));
-    g->SetColor(clMedGray);
-    g->GrundRamme()->SetBredde(6);
-    g->GrundRamme()->SetDybde(1);
-    g->GrundRamme()->SetArt(rtRiflet);
-    g->GrundRamme()->SetAfstandVandret(8);
-    g->GrundRamme()->SetAfstandLodret(8);
-    g->FeltRamme()->SetBredde(1);
-    g->FeltRamme()->SetFarve(clWhite);
-    g->FeltRamme()->SetFeltFarve(clSkyBlue);
-    g->FeltRamme()->SetAktivFarve(clWhite);
-    g->SetAntalVandret(30);
-    g->SetAntalLodret(1);
-    g->SetAntalFelter(30);
-    g->SetAntalIalt(30);
-    g->SetNumLodret(false);
-    g->SetRulFunktion(false);
-    QStringList tom;
-    for (int i = 0; i < 30; ++i)
-        tom << QString();
-    g->SetTekstListe(tom);
-    return g;
-}
-
-TListe* wheel(QWidget* parent, TCompoTekst* stil) {
-    auto* g = new TListe(parent);
-    boardList(g, stil);
-    g->setFixedWidth(133);
-    g->SetColor(clMedGray);
-    g->GrundRamme()->SetBredde(4);
-    g->GrundRamme()->SetDybde(0);
-    g->GrundRamme()->SetArt(rtUd);
-    g->GrundRamme()->SetFarveSkygge(clSkyBlue);
-    g->GrundRamme()->SetFarveLys(clSkyBlue);
-    g->GrundRamme()->SetAfstandVandret(8);
-    g->GrundRamme()->SetAfstandLodret(8);
-    g->FeltRamme()->SetBredde(0);
-    g->FeltRamme()->SetFarve(clNavy);
-    g->FeltRamme()->SetFeltFarve(clMedGray);
-    g->FeltRamme()->SetAktivFarve(clYellow);
-    g->SetAntalVandret(1);
-    g->SetAntalLodret(8);
-    g->SetAntalFelter(8);
-    g->SetBrugAktivFarve(true);
-    g->SetRulFunktion(true);
-    g->SetNumLodret(true);
-    const QStringList udfald = {"100",   "200",  "X-Tur", "300", "500",
-                                "U-Tur", "1000", "Gæt",   "250", "Falit"};
-    QStringList items;
-    for (int i = 0; i < 40; ++i)
-        items << udfald[i % udfald.size()];
-    g->SetTekstListe(items);
-    g->SetAntalIalt(40);
-    return g;
-}
-
-TListe* letterBoard(QWidget* parent, TCompoTekst* stil, const QString& s, int rows, int cols,
-                    TColor ramme, TColor felt) {
-    auto* g = new TListe(parent);
-    boardList(g, stil);
-    g->setFixedHeight(rows == 1 ? 54 : 125);
-    g->SetColor(clSkyBlue);
-    g->GrundRamme()->SetBredde(1);
-    g->GrundRamme()->SetDybde(1);
-    g->GrundRamme()->SetArt(rtUd);
-    g->GrundRamme()->SetAfstandVandret(4);
-    g->GrundRamme()->SetAfstandLodret(4);
-    g->FeltRamme()->SetBredde(1);
-    g->FeltRamme()->SetFarve(ramme);
-    g->FeltRamme()->SetFeltFarve(felt);
-    g->FeltRamme()->SetAktivFarve(clWhite);
-    g->SetAntalVandret(cols);
-    g->SetAntalLodret(rows);
-    g->SetAntalFelter(rows * cols);
-    g->SetNumLodret(false);
-    g->SetRulFunktion(false);
-    g->SetTekstListe(letters(s));
-    g->SetAntalIalt(s.size());
-    return g;
-}
-
 QWidget* boardPage() {
     auto* page = new QWidget;
     auto* stil = gallery::compoTekst1(page);
     auto* top = new QVBoxLayout(page);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
-    TListe* display = wordBoard(page, stil);
+    TListe* display = gallery::wordBoard(page, stil);
     top->addWidget(display);
 
     auto* row = new QHBoxLayout;
@@ -152,15 +45,15 @@ QWidget* boardPage() {
     leftCol->addStretch(1);
     left->addWidget(leftBox);
 
-    TListe* pointliste = wheel(page, stil);
+    TListe* pointliste = gallery::wheel(page, stil);
     row->addWidget(pointliste);
 
     auto* letterCol = new QVBoxLayout;
     row->addLayout(letterCol, 1);
     letterCol->addWidget(gallery::header(QStringLiteral("Konsonanter"), page));
-    letterCol->addWidget(letterBoard(page, stil, kConsonants, 2, 10, clWhite, clCream));
+    letterCol->addWidget(gallery::letterBoard(page, stil, kConsonants, 2, 10, clWhite, clCream));
     letterCol->addWidget(gallery::header(QStringLiteral("Vokaler"), page));
-    letterCol->addWidget(letterBoard(page, stil, kVowels, 1, 9, clCream, clMoneyGreen));
+    letterCol->addWidget(gallery::letterBoard(page, stil, kVowels, 1, 9, clCream, clMoneyGreen));
     letterCol->addStretch(1);
     letterCol->addWidget(gallery::header(QStringLiteral("Kategori"), page));
 
@@ -239,7 +132,7 @@ QWidget* keyboardPage() {
     stil->SetAktivVandret(1);
     stil->SetAktivLodret(1);
     g->SetCompoTekst(stil);
-    const QStringList alle = letters(kConsonants + kVowels);
+    const QStringList alle = gallery::letters(kConsonants + kVowels);
     g->SetTekstListe(alle);
     g->SetOnMus([g](QObject*, Qt::MouseButton, int nr) {
         gallery::log(QStringLiteral("Tastatur: felt %1, \"%2\"").arg(nr).arg(g->TekstListe()[nr]));
