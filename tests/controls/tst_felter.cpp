@@ -38,6 +38,18 @@ QColor c(TColor t) {
     return ColorToQColor(t);
 }
 
+// A grid of one 60 × 60 field in state sit.
+void etFelt(TFelter& g, int sit) {
+    g.resize(60, 60);
+    g.SetAntalVandret(1);
+    g.SetAntalLodret(1);
+    g.SetAntalFelter(1);
+    g.InitFelt(1);
+    QVector<TFelt> felt = g.Felt();
+    felt[0].FSit = quint8(sit);
+    g.SetFelt(felt);
+}
+
 } // namespace
 
 class TstFelter : public QObject {
@@ -209,11 +221,8 @@ void TstFelter::frameStyleByState() {
     const TColor lys = RGBColor(250, 250, 0);
     const TColor skygge = RGBColor(100, 0, 0);
     TFelter g;
-    g.resize(60, 60);
+    etFelt(g, sit);
     g.GrundRamme()->SetBredde(0);
-    g.SetAntalVandret(1);
-    g.SetAntalLodret(1);
-    g.SetAntalFelter(1);
     g.SetReaktion(rtInd);
     g.SetOverReaktion(rtUd);
     g.SetToolFunktion(tool);
@@ -221,11 +230,6 @@ void TstFelter::frameStyleByState() {
     g.FeltRamme()->SetBredde(1);
     g.FeltRamme()->SetFarveLys(lys);
     g.FeltRamme()->SetFarveSkygge(skygge);
-    g.InitFelt(1);
-    QVector<TFelt> felt = g.Felt();
-    felt[0].FSit = quint8(sit);
-    g.SetFelt(felt);
-    render(g);
     const QImage img = render(g);
     const TRect yr = g.Felt()[0].YR;
     QCOMPARE(px(img, yr.Left, yr.Top), c(sunken ? skygge : lys));
@@ -250,21 +254,13 @@ void TstFelter::scrollListColours() {
     QFETCH(bool, enFunktionel);
     QFETCH(QColor, fill);
     TFelter g;
-    g.resize(60, 60);
+    etFelt(g, sit);
     g.SetColor(clBlack);
-    g.SetAntalVandret(1);
-    g.SetAntalLodret(1);
-    g.SetAntalFelter(1);
     g.SetRulFunktion(true);
     g.SetEnFunktionel(enFunktionel);
     g.FeltRamme()->SetFeltFarve(RGBColor(10, 20, 30));
     g.FeltRamme()->SetAktivFarve(RGBColor(200, 200, 0));
     g.FeltRamme()->SetOverFarve(RGBColor(90, 90, 90));
-    g.InitFelt(1);
-    QVector<TFelt> felt = g.Felt();
-    felt[0].FSit = quint8(sit);
-    g.SetFelt(felt);
-    render(g);
     const QImage img = render(g);
     const TRect yr = g.Felt()[0].YR;
     // A platform rectangle: the frame's right column and bottom row stay

@@ -60,10 +60,20 @@ private slots:
 void TstFelterKnap::pressDragOutAndBack() {
     Fixture f;
     QVERIFY(f.vis());
+    const TColor lys = RGBColor(250, 250, 0);
+    f.g->FeltRamme()->SetFarveLys(lys);
+    f.g->FeltRamme()->SetFarveSkygge(clRed);
+    const auto hjoerne = [&f] {
+        const TRect yr = f.g->Felt()[3].YR;
+        return render(*f.g).pixelColor(yr.Left, yr.Top);
+    };
     QTest::mouseMove(f.g, f.p(3));
     QCOMPARE(f.sit(3), siOver);
+    QCOMPARE(hjoerne(), ColorToQColor(lys));
+    // Hovered and pressed: drawn in the pressed style.
     QTest::mousePress(f.g, Qt::LeftButton, {}, f.p(3));
     QCOMPARE(f.sit(3), siOverAktiv);
+    QCOMPARE(hjoerne(), ColorToQColor(clRed));
     QTest::mouseMove(f.g, f.p(4));
     QCOMPARE(f.sit(3), siOver);
     QCOMPARE(f.sit(4), siNormal);
