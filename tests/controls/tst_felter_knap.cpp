@@ -49,6 +49,7 @@ private slots:
     void navigation();
     void spaceLightsWithoutHovering();
     void focusByTabLightsFirstField();
+    void focusByPointerLightsFieldUnderIt();
     void focusLostKeepsHoverForReturn();
     void stateRoutinesFromCode();
     void singleHighlightHoverClearsActive();
@@ -215,6 +216,19 @@ void TstFelterKnap::focusByTabLightsFirstField() {
     QCOMPARE(f.g->GetOverNr(), 1);
     QCOMPARE(f.sit(1), siOver);
     QCOMPARE(f.over, QList<int>{1});
+}
+
+void TstFelterKnap::focusByPointerLightsFieldUnderIt() {
+    Fixture f(1, 4);
+    auto* anden = new QWidget(&f.form);
+    anden->setFocusPolicy(Qt::StrongFocus);
+    f.g->SetTabStop(true);
+    QVERIFY(f.vis());
+    anden->setFocus();
+    QTest::mouseMove(f.g, f.p(2));
+    QVERIFY(f.g->hasFocus());
+    QCOMPARE(states(*f.g), (QList<int>{siNormal, siNormal, siOver, siNormal}));
+    QCOMPARE(f.over, QList<int>{2});
 }
 
 void TstFelterKnap::focusLostKeepsHoverForReturn() {

@@ -2,6 +2,7 @@
 
 #include "felter.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QImage>
 #include <QObject>
@@ -25,6 +26,8 @@ public:
 // Shows the widget and lets every pending paint happen, so that a test sees
 // only the paints it causes itself.
 inline bool visFaerdig(QWidget& w) {
+    // A pointer left where a test moves it would send no move there.
+    QCursor::setPos(0, 0);
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         return false;
