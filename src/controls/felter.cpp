@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 
 TFelter::TFelter(QWidget* parent) : TPropVar(parent), FFeltRamme(std::make_unique<TXFeltRamme>()) {
     FFeltRamme->SetFarveFelt(true);
@@ -64,11 +65,17 @@ void TFelter::SetRulBar(TRulBar* v) {
     if (v) {
         if (FAntalIalt < FAntalFelter)
             FAntalIalt = FAntalFelter;
-        v->SetOnChange([this] {
-            FelterBeregnet = false;
-            update();
+        // The bar is not ours and may outlive the grid.
+        v->SetOnChange([self = QPointer<TFelter>(this)] {
+            if (self) {
+                self->FelterBeregnet = false;
+                self->update();
+            }
         });
-        v->SetOnPosition([this](int position) { SetStartNr(position); });
+        v->SetOnPosition([self = QPointer<TFelter>(this)](int position) {
+            if (self)
+                self->SetStartNr(position);
+        });
         FelterBeregnet = false;
     }
     update();

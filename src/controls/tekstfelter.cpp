@@ -108,7 +108,11 @@ void TTekstFelter::SetTekstListe(const QStringList& v) {
 void TTekstFelter::SetCompoTekst(TCompoTekst* v) {
     FCompoTekst = v;
     if (v)
-        v->SetOnChange([this](TCompoTekst*) { update(); });
+        // The style belongs to the form and may outlive the grid.
+        v->SetOnChange([self = QPointer<TTekstFelter>(this)](TCompoTekst*) {
+            if (self)
+                self->update();
+        });
     update();
 }
 

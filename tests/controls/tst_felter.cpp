@@ -401,6 +401,9 @@ void TstFelter::sharedStyleRepaintsLastGrid() {
     QCoreApplication::processEvents();
     QCOMPARE(la.regions.size(), 0);
     QCOMPARE(lb.regions.size(), 1);
+    // The style outlives the grid that listened to it.
+    delete b;
+    stil.SetMargenVenstre(4);
 }
 
 void TstFelter::childAreaFollowsContentRect_data() {
