@@ -20,8 +20,11 @@ private slots:
                                 "Emnelager2", "Deltagerlager", "Lydfiler", "Options/Options.txt"})
             want << QString("/data/Tavlixmappe/") + sub;
         QCOMPARE(got, want);
-        QCOMPARE(QDir::cleanPath(DataFolders::defaultRoot()),
-                 QDir::homePath() + QStringLiteral("/Tavlixmappe"));
+#ifdef Q_OS_WIN
+        QCOMPARE(DataFolders::defaultRoot(), QString("C:/Tavlixmappe"));
+#else
+        QCOMPARE(DataFolders::defaultRoot(), QDir::homePath() + QStringLiteral("/Tavlixmappe"));
+#endif
     }
 
     void createsTheTree() {
