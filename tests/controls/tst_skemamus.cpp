@@ -70,6 +70,7 @@ private slots:
     void operationer();
     void hoverOgCursor();
     void fokus();
+    void fokusVedFlyt();
     void mellemrumOgEnter();
 };
 
@@ -307,6 +308,16 @@ void TstSkemaMus::fokus() {
     QVERIFY(f.s->hasFocus());
     QCOMPARE(f.over, QList<int>{1});
     QCOMPARE(f.mus, (QList<QPair<int, int>>{{int(Qt::LeftButton), 8}}));
+}
+
+void TstSkemaMus::fokusVedFlyt() {
+    // Focus taken by a pointer move lights only the cell under the pointer.
+    Fix g(3, 3, reIngen, ktAlle);
+    g.s->SetTabStop(true);
+    g.Flyt(g.Midt(5));
+    QVERIFY(g.s->hasFocus());
+    QCOMPARE(g.over, QList<int>{5});
+    QCOMPARE(g.Sit(0), int(siNormal));
 }
 
 void TstSkemaMus::mellemrumOgEnter() {
