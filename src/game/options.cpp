@@ -26,7 +26,9 @@ void readBool(const QStringList& lines, int lineNo, bool& value) {
     value = v != 0;
 }
 
-QString boolLine(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+QString boolLine(bool b) {
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 } // namespace
 
