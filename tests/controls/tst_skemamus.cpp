@@ -31,6 +31,8 @@ struct Fix {
             mus.append({int(b), nr});
         });
         s->SetOnMusOver([this](QObject*, int nr) { over.append(nr); });
+        // The pointer starts away from the cells, whatever the last test left.
+        QCursor::setPos(QPoint(2000, 2000));
         vindue.show();
         foran->setFocus();
         if (!QTest::qWaitForWindowExposed(&vindue) ||
