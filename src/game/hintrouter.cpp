@@ -44,7 +44,7 @@ bool HintRouter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowActivate:
         if (watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
-            if (w->isWindow() && !(w->windowFlags() & Qt::Popup) && !w->inherits("QMenu"))
+            if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
                 m_routing = m_windows.contains(w);
         }
         break;

@@ -9,7 +9,6 @@
 #include "tavlixspil.h"
 
 #include "knabber.h"
-#include "liste.h"
 #include "skema.h"
 #include "toolknabber.h"
 
@@ -468,10 +467,15 @@ void Tkontrolform::processMessages() {
     QCoreApplication::processEvents();
 }
 
+// The game master goes on at the panel once an editor closes.
 bool Tkontrolform::vaelgEmnefilDialog(int& emneType, QString& navn) {
-    return emneDialog && emneDialog(emneType, navn);
+    const bool ok = emneDialog && emneDialog(emneType, navn);
+    activateWindow();
+    return ok;
 }
 
 bool Tkontrolform::vaelgDeltagerfilDialog(QString& navn) {
-    return deltagerDialog && deltagerDialog(navn);
+    const bool ok = deltagerDialog && deltagerDialog(navn);
+    activateWindow();
+    return ok;
 }

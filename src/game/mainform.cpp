@@ -7,10 +7,11 @@
 #include "styles.h"
 #include "tavlixfonts.h"
 #include "tavlixspil.h"
+#include "windowplacement.h"
 
 #include "knabber.h"
-#include "liste.h"
 #include "skema.h"
+#include "toolknabber.h"
 
 #ifdef TAVLIX_HAS_SETTINGS
 #include "egenskabsform.h"
@@ -20,13 +21,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -133,13 +132,8 @@ void Tmainform::gemOptions() {
 }
 
 void Tmainform::placer(QWidget* window, int left, int top) {
-    const QPoint p(left, top);
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->geometry().contains(p)) {
-            window->move(p);
-            return;
-        }
-    }
+    if (WindowPlacement::reachable(QRect(QPoint(left, top), window->frameGeometry().size())))
+        window->move(left, top);
 }
 
 void Tmainform::setKontrolform(Tkontrolform* form) {

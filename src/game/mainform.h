@@ -42,7 +42,7 @@ public:
     // Offers the taskbar's four commands in a tray icon's menu, where the desktop has a tray.
     void makeTrayIcon();
 
-    // Places a window at (left, top) unless that point lies off every screen.
+    // Places a window at (left, top) unless it could not be reached there on any screen.
     static void placer(QWidget* window, int left, int top);
 
     TListe* display;

@@ -9,6 +9,7 @@
 #include <QCommandLinkButton>
 #include <QFile>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -174,16 +175,17 @@ void TstMainform::hintsTilStatuslinjen() {
     QVERIFY(QTest::qWaitForWindowActive(&f.m()));
     tip(f.m().Knabber2);
     QCOMPARE(f.k().infoBar->currentMessage(), QString("Vis meldings information"));
-    tip(f.k().nytOrdKnap);
-    QCOMPARE(f.k().infoBar->currentMessage(), QString("Gå videre til næste ord"));
-    QCOMPARE(f.k().nytOrdKnap->toolTip(), QString("Gå videre til næste ord"));
+    tip(f.k().opgivKnap);
+    const QString opgiv("Opgiv aktuelle ord og forsæt spillet");
+    QCOMPARE(f.k().infoBar->currentMessage(), opgiv);
+    QCOMPARE(f.k().opgivKnap->toolTip(), opgiv);
 
     QWidget andet;
     andet.show();
     andet.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&andet));
     tip(f.m().Knabber2);
-    QCOMPARE(f.k().infoBar->currentMessage(), QString("Gå videre til næste ord"));
+    QCOMPARE(f.k().infoBar->currentMessage(), opgiv);
 }
 
 // With the setting on, the first showing loads the remembered participants and asks

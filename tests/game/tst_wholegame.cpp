@@ -29,7 +29,7 @@ void dobbeltKlik(FileListBox* liste, const QString& navn) {
 
 // Keyboard fields of the letters used below.
 constexpr int tastK = 7;
-constexpr int tastW = 17;
+constexpr int tastB = 0;
 constexpr int tastI = 22;
 
 } // namespace
@@ -51,6 +51,7 @@ void TstWholegame::helSpil() {
     QTest::keyClick(&k, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(m.kategoriEdit->text(), QString("Frugt"));
     QVERIFY(k.nytOrdKnap->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&k));
     QCOMPARE(VinduerFixture::tekster(m.deltagerSkema->TekstListe(), 6),
              QStringList({"", "Point", "Anna", "0", "Bo", "0"}));
 
@@ -74,11 +75,11 @@ void TstWholegame::helSpil() {
     QCOMPARE(k.ordDisplay->TekstListe().value(tastK), QString());
     QCOMPARE(m.turEdit->text(), QString("Bo"));
 
-    // Bo misses with W.
+    // Bo misses with B.
     f.drejHjul();
-    f.klikTast(tastW);
+    f.klikTast(tastB);
     QCOMPARE(m.deltagerSkema->TekstListe().value(5), QString("0"));
-    QCOMPARE(m.konsonanter->TekstListe().value(tastW), QString());
+    QCOMPARE(m.konsonanter->TekstListe().value(tastB), QString());
 
     // Anna can afford a vowel and buys I: -400 + 2 x 400.
     f.drejHjul();
@@ -122,7 +123,7 @@ void TstWholegame::helSpil() {
     QTest::mouseClick(k.opgivKnap, Qt::LeftButton);
     QCOMPARE(m.kategoriEdit->text(), QString("Tavlixen er udgået for ord!"));
     QCOMPARE(VinduerFixture::beskeder,
-             QStringList({"Tavlixen er færdig.\rVælg eventuelt en ny fil."}));
+             QStringList({"Tavlixen er færdig.\nVælg eventuelt en ny fil."}));
     QCOMPARE(VinduerFixture::tekster(m.deltagerSkema->TekstListe(), 6),
              QStringList({"", "Point", "Anna", "800", "Bo", "400"}));
 }

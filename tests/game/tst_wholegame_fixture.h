@@ -10,12 +10,12 @@
 #include "textfile.h"
 
 #include "knabber.h"
-#include "liste.h"
 #include "skema.h"
 #include "toolknabber.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -25,11 +25,35 @@
 #include <functional>
 #include <memory>
 
-// The real windows on a data folder of their own. Every draw of the wheel is 4: a
-// one-value wheel always holds 400 and a spin stops after 15 steps.
+// Draws that make every spin land on 400: the eight-value wheel is always 400, 100,
+// 200, 300, 500, 600, 700, 800 (never +50), and a spin moves 16 steps, a whole turn,
+// so it stops where the board's first showing put it.
+class HeleOmgangeRandom : public RandomSource {
+public:
+    int next(int n) override {
+        if (n == 2)
+            return 0;
+        if (n != 20) {
+            m_spin = true; // the spin's first draw; its second follows
+            return 0;
+        }
+        if (m_spin) {
+            m_spin = false;
+            return 5;
+        }
+        static constexpr int baser[] = {4, 1, 2, 3, 5, 6, 7, 8};
+        return baser[m_nr++ % 8];
+    }
+
+private:
+    bool m_spin = false;
+    int m_nr = 0;
+};
+
+// The real windows on a data folder of their own.
 struct VinduerFixture {
     QTemporaryDir dir;
-    ScriptedRandom random{{4}};
+    HeleOmgangeRandom random;
     std::unique_ptr<TavlixVinduer> v;
     inline static QStringList beskeder;
 
@@ -49,10 +73,10 @@ struct VinduerFixture {
     void skrivOptions(const TavlixOptions& o) {
         OptionsFile::write(sti("Options", "Options.txt"), o);
     }
-    // The options of the tests: a one-value wheel, nothing loaded at start.
+    // The options of the tests: the smallest wheel, nothing loaded at start.
     static TavlixOptions testOptions() {
         TavlixOptions o;
-        o.antalLykke = 1;
+        o.antalLykke = 8;
         o.optHentDeltagere = u'0';
         return o;
     }
