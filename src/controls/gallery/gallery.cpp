@@ -66,17 +66,6 @@ QImage headerPicture() {
     return img;
 }
 
-} // namespace
-
-QStringList letters(const QString& s) {
-    QStringList l;
-    for (QChar c : s)
-        l << QString(c);
-    return l;
-}
-
-namespace {
-
 // Settings the four lists of the board share.
 void boardList(TListe* g, TCompoTekst* stil) {
     g->SetFont(TFont(QStringLiteral("Tahoma"), 32, clWindowText));
@@ -93,6 +82,13 @@ void boardList(TListe* g, TCompoTekst* stil) {
 }
 
 } // namespace
+
+QStringList letters(const QString& s) {
+    QStringList l;
+    for (QChar c : s)
+        l << QString(c);
+    return l;
+}
 
 TListe* wordBoard(QWidget* parent, TCompoTekst* stil) {
     auto* g = new TListe(parent);
