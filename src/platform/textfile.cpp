@@ -95,8 +95,15 @@ void write(const QString& path, const QStringList& lines, TextEncoding encoding)
     if (!file.open(QIODevice::WriteOnly))
         fail(file.errorString());
     const QByteArray bytes = encode(lines, encoding);
-    if (file.write(bytes) != bytes.size())
-        fail(file.errorString());
+    // A short write (full disk, quota) comes without a reason from the system, and
+    // commit() would forget one: check both here and never commit after a failure.
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size() || !file.flush()) {
+        const QString why = file.errorString();
+        fail(why != QFile().errorString() ? why
+                                          : QStringLiteral("kun en del af filen blev skrevet; "
+                                                           "er disken fuld?"));
+    }
     if (!file.commit())
         fail(file.errorString());
 }

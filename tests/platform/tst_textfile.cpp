@@ -131,12 +131,18 @@ private slots:
     }
 
     // A write that runs out of room fails loudly and leaves the previous file whole.
+    void failedWriteKeepsOldFile_data() {
+        QTest::addColumn<int>("lineCount");
+        QTest::newRow("written at once") << 2000;
+        QTest::newRow("buffered") << 60;
+    }
     void failedWriteKeepsOldFile() {
 #ifdef Q_OS_UNIX
+        QFETCH(int, lineCount);
         QTemporaryDir dir;
         const QString path = dir.filePath("Options.txt");
         TextFile::write(path, {"gammel"});
-        const QStringList big(2000, QStringLiteral("en lang linje med tekst"));
+        const QStringList big(lineCount, QStringLiteral("en lang linje med tekst"));
 
         rlimit old{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -148,7 +154,8 @@ private slots:
         try {
             TextFile::write(path, big);
         } catch (const TavlixError& e) {
-            threw = e.message().contains(path);
+            // The reason is the system's, never a bare "Unknown error".
+            threw = e.message().contains(path) && !e.message().contains("Unknown");
         }
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
