@@ -47,6 +47,8 @@ private slots:
     void toolDownFieldCannotBeClicked();
     void allUpTogglesTheDownField();
     void pushButtonsWithoutToolFunktion();
+    void enterChoosesHoveredField_data();
+    void enterChoosesHoveredField();
     void listScrollsWithTheKeys();
     void listKeysClearActiveAndIgnoreSpace();
     void aktivFelt();
@@ -126,6 +128,47 @@ void TstFelterTool::pushButtonsWithoutToolFunktion() {
     QCOMPARE(f.aktive(), QList<int>{});
     f.click(12);
     QCOMPARE(f.klik, (QList<int>{12, 12}));
+}
+
+void TstFelterTool::enterChoosesHoveredField_data() {
+    QTest::addColumn<bool>("tool");
+    QTest::addColumn<bool>("alleOppe");
+    QTest::addColumn<int>("down");
+    QTest::addColumn<QList<int>>("first");
+    QTest::addColumn<QList<int>>("second");
+    QTest::addColumn<QList<int>>("klik");
+    // Once down, the field no longer shows the hover, so Enter passes it by.
+    QTest::newRow("tool grid: the hovered field goes down")
+        << true << false << 1 << QList<int>{3} << QList<int>{3} << QList<int>{3};
+    QTest::newRow("all up: the down field toggles")
+        << true << true << 3 << QList<int>{} << QList<int>{3} << QList<int>{3, 3};
+    QTest::newRow("push buttons: no field goes down")
+        << false << false << -1 << QList<int>{} << QList<int>{} << QList<int>{3, 3};
+}
+
+// Enter on field 3, twice.
+void TstFelterTool::enterChoosesHoveredField() {
+    QFETCH(bool, tool);
+    QFETCH(bool, alleOppe);
+    QFETCH(int, down);
+    QFETCH(QList<int>, first);
+    QFETCH(QList<int>, second);
+    QFETCH(QList<int>, klik);
+    Tool f(2, 5);
+    f.g->SetToolFunktion(tool);
+    f.g->SetAlleOppe(alleOppe);
+    f.g->SetMusOver(false);
+    QVERIFY(f.vis());
+    if (down >= 0)
+        f.click(down);
+    f.klik.clear();
+    f.g->setFocus();
+    f.g->OverFelt(3, true);
+    f.key(Qt::Key_Return);
+    QCOMPARE(f.aktive(), first);
+    f.key(Qt::Key_Return);
+    QCOMPARE(f.aktive(), second);
+    QCOMPARE(f.klik, klik);
 }
 
 void TstFelterTool::listScrollsWithTheKeys() {
