@@ -174,11 +174,8 @@ private slots:
         }
         QCOMPARE(navn, QString("uændret"));
         {
-            OnModal<Tdeltagerform> pick([](Tdeltagerform* f) {
-                QListWidget* list = f->deltagerListe;
-                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                                   list->visualItemRect(list->item(1)).center());
-            });
+            OnModal<Tdeltagerform> pick(
+                [](Tdeltagerform* f) { doubleClickItem(f->deltagerListe, "Venner"); });
             QVERIFY(gateway.vaelgDeltagerfil(navn));
         }
         QCOMPARE(navn, QString("Venner"));

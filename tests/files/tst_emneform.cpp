@@ -358,11 +358,7 @@ private slots:
         QCOMPARE(type, -1);
         QCOMPARE(navn, QString("uændret"));
         {
-            OnModal<Temneform> pick([](Temneform* f) {
-                QListWidget* list = f->emneListe;
-                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                                   list->visualItemRect(list->item(0)).center());
-            });
+            OnModal<Temneform> pick([](Temneform* f) { doubleClickItem(f->emneListe, "flere"); });
             QVERIFY(gateway.vaelgEmnefil(type, navn));
         }
         QCOMPARE(type, 1);

@@ -55,6 +55,14 @@ inline void clickItem(QListWidget* list, const QString& text) {
                       list->visualItemRect(found.first()).center());
 }
 
+// Chooses the item and double-clicks it, as a person does.
+inline void doubleClickItem(QListWidget* list, const QString& text) {
+    clickItem(list, text);
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       list->visualItemRect(found.first()).center());
+}
+
 inline void enter(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
