@@ -179,60 +179,10 @@ bool TMusOver::SpringesOver(int i) const {
     return s == siInAktiv || (ToolUdenAlleOppe() && s == siAktiv);
 }
 
-bool TMusOver::AlleSpringesOver() const {
-    for (int i = 0; i < FAntalFelter; ++i)
-        if (!SpringesOver(i))
-            return false;
-    return true;
-}
-
-int TMusOver::ForsteFelt() const {
-    if (FAntalFelter <= 0)
-        return OverNr;
-    int i = 0;
-    while (i < FAntalFelter - 1 && SpringesOver(i))
-        ++i;
-    return i;
-}
-
 int TMusOver::NaesteFelt(int Key) const {
-    const int n = FAntalFelter;
-    if (AlleSpringesOver())
-        return -1;
-    if (OverNr < 0 || Key == VK_HOME)
-        return ForsteFelt();
-    if (Key == VK_END) {
-        for (int i = n - 1; i >= 0; --i)
-            if (!SpringesOver(i))
-                return i;
-        return -1;
-    }
-    int s = 0;
-    switch (Key) {
-    case VK_LEFT:
-        s = FNumLodret ? -FAntalLodret : -1;
-        break;
-    case VK_RIGHT:
-        s = FNumLodret ? FAntalLodret : 1;
-        break;
-    case VK_UP:
-        s = FNumLodret ? -1 : -FAntalVandret;
-        break;
-    case VK_DOWN:
-        s = FNumLodret ? 1 : FAntalVandret;
-        break;
-    default:
-        return OverNr;
-    }
-    int c = OverNr + s;
-    if (c < 0 || c >= n)
-        return OverNr;
-    while (SpringesOver(c)) {
-        c += s;
-        if (c < 0 || (s > 0 && c >= n - 1))
-            return ForsteFelt();
-    }
-    return c;
+    return NavigerFelt({FAntalFelter, FAntalVandret, FAntalLodret, FNumLodret,
+                        [this](int i) { return SpringesOver(i); }},
+                       OverNr, Key);
 }
 
 int TMusOver::FeltVed(int X, int Y) const {
@@ -425,36 +375,94 @@ void TMusOver::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TMusOver::keyPressEvent(QKeyEvent* event) {
-    int key = 0;
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        key = VK_RETURN;
-        break;
-    case Qt::Key_Space:
-        key = VK_SPACE;
-        break;
-    case Qt::Key_End:
-        key = VK_END;
-        break;
-    case Qt::Key_Home:
-        key = VK_HOME;
-        break;
-    case Qt::Key_Left:
-        key = VK_LEFT;
-        break;
-    case Qt::Key_Up:
-        key = VK_UP;
-        break;
-    case Qt::Key_Right:
-        key = VK_RIGHT;
-        break;
-    case Qt::Key_Down:
-        key = VK_DOWN;
-        break;
-    default:
+    const int key = VirtuelTast(event->key());
+    if (key == 0) {
         event->ignore();
         return;
     }
     KeyDown(key);
+}
+
+int VirtuelTast(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+bool AlleSpringesOver(const TNavigation& g) {
+    for (int i = 0; i < g.Antal; ++i)
+        if (!g.SpringesOver(i))
+            return false;
+    return true;
+}
+
+// The first field not skipped; the last field when all before it are.
+int ForsteFelt(const TNavigation& g) {
+    int i = 0;
+    while (i < g.Antal - 1 && g.SpringesOver(i))
+        ++i;
+    return i;
+}
+
+} // namespace
+
+int NavigerFelt(const TNavigation& g, int OverNr, int Key) {
+    const int n = g.Antal;
+    // Also true for an empty grid, so the steps below have a field.
+    if (AlleSpringesOver(g))
+        return -1;
+    if (OverNr < 0 || Key == VK_HOME)
+        return ForsteFelt(g);
+    if (Key == VK_END) {
+        int c = n - 1;
+        while (g.SpringesOver(c))
+            --c;
+        return c;
+    }
+    int s = 0;
+    switch (Key) {
+    case VK_LEFT:
+        s = g.NumLodret ? -g.AntalLodret : -1;
+        break;
+    case VK_RIGHT:
+        s = g.NumLodret ? g.AntalLodret : 1;
+        break;
+    case VK_UP:
+        s = g.NumLodret ? -1 : -g.AntalVandret;
+        break;
+    case VK_DOWN:
+        s = g.NumLodret ? 1 : g.AntalVandret;
+        break;
+    default:
+        return OverNr;
+    }
+    int c = OverNr + s;
+    if (c < 0 || c >= n)
+        return OverNr;
+    while (g.SpringesOver(c)) {
+        c += s;
+        if (c < 0 || (s > 0 && c >= n - 1))
+            return ForsteFelt(g);
+    }
+    return c;
 }

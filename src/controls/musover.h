@@ -22,6 +22,23 @@ enum TTast : int {
     VK_DOWN = 40
 };
 
+// The key code of a Qt key the grids handle; 0 for the rest.
+int VirtuelTast(int qtKey);
+
+// What keyboard navigation needs of a grid: the fields laid out, the columns
+// and rows, the numbering direction and the fields the highlight skips.
+struct TNavigation {
+    int Antal = 0;
+    int AntalVandret = 0;
+    int AntalLodret = 0;
+    bool NumLodret = false;
+    std::function<bool(int FeltNr)> SpringesOver;
+};
+
+// The field the keyboard highlight moves to from OverNr with Key; -1 when
+// every field is skipped.
+int NavigerFelt(const TNavigation& Gitter, int OverNr, int Key);
+
 // Hover (the field under the pointer or the keyboard highlight), per-field
 // disabling and actions, focus, the cursor over the hovered field, the click
 // and hover events and keyboard navigation between fields.
@@ -111,8 +128,6 @@ private:
     void StartNrSkiftet();
     void VisCursor(int X, int Y);
     bool SpringesOver(int i) const;
-    bool AlleSpringesOver() const;
-    int ForsteFelt() const;
 
     TFelterMus FOnMus;
     TOverMus FOnMusOver;

@@ -6,31 +6,6 @@
 
 namespace {
 
-// The platform key codes of the keys a schema grid handles; 0 for the rest.
-int VirtuelTast(int qtKey) {
-    switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Space:
-        return VK_SPACE;
-    case Qt::Key_End:
-        return VK_END;
-    case Qt::Key_Home:
-        return VK_HOME;
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    default:
-        return 0;
-    }
-}
-
 bool ErAktiv(quint8 s) {
     return s == siAktiv || s == siOverAktiv;
 }
@@ -197,61 +172,10 @@ bool TXMusOver::SpringesOver(int i) const {
     return f.NoRespons || f.FSit == siInAktiv || (ToolUdenAlleOppe() && f.FSit == siAktiv);
 }
 
-bool TXMusOver::AlleSpringesOver() const {
-    for (int i = 0; i < AntalCeller(); ++i)
-        if (!SpringesOver(i))
-            return false;
-    return true;
-}
-
-int TXMusOver::ForsteFelt() const {
-    const int N = AntalCeller();
-    if (N <= 0)
-        return OverNr;
-    int i = 0;
-    while (i < N - 1 && SpringesOver(i))
-        ++i;
-    return i;
-}
-
 int TXMusOver::NaesteFelt(int Key) const {
-    const int N = AntalCeller();
-    if (AlleSpringesOver())
-        return -1;
-    if (OverNr < 0 || Key == VK_HOME)
-        return ForsteFelt();
-    if (Key == VK_END) {
-        int c = N - 1;
-        while (SpringesOver(c))
-            --c;
-        return c;
-    }
-    int s = 0;
-    switch (Key) {
-    case VK_LEFT:
-        s = FNumLodret ? -FAntalLodret : -1;
-        break;
-    case VK_RIGHT:
-        s = FNumLodret ? FAntalLodret : 1;
-        break;
-    case VK_UP:
-        s = FNumLodret ? -1 : -FAntalVandret;
-        break;
-    case VK_DOWN:
-        s = FNumLodret ? 1 : FAntalVandret;
-        break;
-    default:
-        return OverNr;
-    }
-    int c = OverNr + s;
-    if (c < 0 || c >= N)
-        return OverNr;
-    while (SpringesOver(c)) {
-        c += s;
-        if (c < 0 || (s > 0 && c >= N - 1))
-            return ForsteFelt();
-    }
-    return c;
+    return NavigerFelt({AntalCeller(), FAntalVandret, FAntalLodret, FNumLodret,
+                        [this](int i) { return SpringesOver(i); }},
+                       OverNr, Key);
 }
 
 void TXMusOver::focusInEvent(QFocusEvent*) {

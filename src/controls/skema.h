@@ -53,8 +53,6 @@ protected:
 private:
     void SaetSit(int i, quint8 s);
     bool SpringesOver(int i) const;
-    bool AlleSpringesOver() const;
-    int ForsteFelt() const;
 
     TFelterMus FOnMus;
     TOverMus FOnMusOver;
