@@ -54,10 +54,6 @@ public:
     int SlutNr() const { return FSlutNr; }
     int AntalIalt() const { return FAntalIalt; }
     void SetAntalIalt(int v);
-    bool ToolFunktion() const { return FToolFunktion; }
-    void SetToolFunktion(bool v) { FToolFunktion = v; }
-    bool AlleOppe() const { return FAlleOppe; }
-    void SetAlleOppe(bool v) { FAlleOppe = v; }
     // Not owned.
     TRulBar* RulBar() const { return FRulBar; }
     void SetRulBar(TRulBar* v);
@@ -92,12 +88,9 @@ protected:
     bool GyldigFelt(int n) const { return n >= 0 && n < FFelt.size(); }
     // Moves the item window without clamping, repainting or notifying.
     void SaetStartNr(int v) { FStartNr = v; }
-    bool ToolUdenAlleOppe() const { return FToolFunktion && !FAlleOppe; }
     QRect FeltOmraade(int i) const { return FFelt[i].YR.ToQRectInclusive(); }
 
     QVector<TFelt> FFelt;
-    // A button is held down on the grid.
-    bool MouseNede = false;
     // Called when StartNr changes after the first layout.
     std::function<void()> FOnStartNr;
 
@@ -116,8 +109,6 @@ protected:
     int FAntalIalt = 0;
 
 private:
-    bool FToolFunktion = false;
-    bool FAlleOppe = false;
     TRulBar* FRulBar = nullptr;
     TFeltJob FJob;
     QRegion FJobRegion;

@@ -23,7 +23,7 @@ void TKnabMus::MouseDown(Qt::MouseButton Button, int X, int Y) {
 }
 
 void TKnabMus::TrykFlyt(int X, int Y) {
-    KnapFlyt(X, Y);
+    KnapFlyt(IFelt(NewNr, X, Y));
 }
 
 void TKnabMus::Slip(Qt::MouseButton Button, int X, int Y) {

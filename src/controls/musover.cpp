@@ -321,17 +321,6 @@ void TMusOver::MouseDown(Qt::MouseButton, int, int) {}
 void TMusOver::TrykFlyt(int, int) {}
 void TMusOver::Slip(Qt::MouseButton, int, int) {}
 
-void TMusOver::KnapFlyt(int X, int Y) {
-    const bool inde = IFelt(NewNr, X, Y);
-    if (inde && !MouseOver) {
-        MouseOver = true;
-        SaetAktiv(NewNr, true);
-    } else if (!inde && MouseOver) {
-        MouseOver = false;
-        SaetAktiv(NewNr, false);
-    }
-}
-
 void TMusOver::MouseMove(int X, int Y) {
     if (!CompoMade || FAntalFelter == 0)
         return;

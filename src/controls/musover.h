@@ -75,8 +75,8 @@ public:
     int NaesteFelt(int Key) const;
 
 protected:
-    void SaetAktiv(int FeltNr, bool Aktiv);
-    void SaetOver(int FeltNr, bool Over);
+    void SaetAktiv(int FeltNr, bool Aktiv) override;
+    void SaetOver(int FeltNr, bool Over) override;
     void SaetInAktiv(int FeltNr, bool InAktiv);
     void MusOverFelt(int X, int Y);
     // The first field whose inner rectangle holds the point, or -1.
@@ -106,9 +106,6 @@ protected:
     virtual void TrykFlyt(int X, int Y);
     // The release that ends a press.
     virtual void Slip(Qt::MouseButton Button, int X, int Y);
-    // Push-button drag: the pressed field is down only while the pointer is
-    // inside it.
-    void KnapFlyt(int X, int Y);
     void MouseMove(int X, int Y);
     void MouseUp(Qt::MouseButton Button, int X, int Y);
     virtual void KeyDown(int Key);
@@ -120,9 +117,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-    // During a press: the pointer is inside the pressed field.
-    bool MouseOver = false;
 
 private:
     void StartNrSkiftet();

@@ -5,8 +5,9 @@
 // The state of one field.
 enum TFeltSit : quint8 { siNormal, siAktiv, siOver, siOverAktiv, siInAktiv };
 
-// The settings of a grid (counts, field size, reactions) and the numbers of
-// its active and hovered fields.
+// The settings of a grid (counts, field size, reactions), the numbers of its
+// active and hovered fields, and the press steps the field grids and the
+// schema grid share.
 class TPropVar : public TRammeFelt {
     Q_OBJECT
 public:
@@ -44,6 +45,10 @@ public:
     void SetNoFoNoAktiv(bool v) { FNoFoNoAktiv = v; }
     bool NoFoNoOver() const { return FNoFoNoOver; }
     void SetNoFoNoOver(bool v) { FNoFoNoOver = v; }
+    bool ToolFunktion() const { return FToolFunktion; }
+    void SetToolFunktion(bool v) { FToolFunktion = v; }
+    bool AlleOppe() const { return FAlleOppe; }
+    void SetAlleOppe(bool v) { FAlleOppe = v; }
 
     int GetAktivNr() const { return NewNr; }
     int GetOverNr() const { return OverNr; }
@@ -59,6 +64,25 @@ protected:
         FelterBeregnet = false;
         update();
     }
+    bool ToolUdenAlleOppe() const { return FToolFunktion && !FAlleOppe; }
+
+    // The state routines of the interactive grids; the other grids change no
+    // state through them.
+    virtual void SaetAktiv(int FeltNr, bool Aktiv);
+    virtual void SaetOver(int FeltNr, bool Over);
+    // A press on field i in state s, which is not disabled. A tool grid
+    // ignores a press on the field that is down.
+    void TrykFelt(int i, quint8 s);
+    // Push-button drag: the pressed field is down only while the pointer is
+    // inside it.
+    void KnapFlyt(bool Inde);
+    // Tool drag back into the pressed field: the field that was down goes up.
+    void ToolInde();
+    // Tool drag or release outside the pressed field: the fields go back to
+    // how they were before the press. A release lifts the pressed field first.
+    void ToolUdenfor(bool Slip);
+    // Tool release inside the pressed field: it becomes the field that is down.
+    void ToolSlipInde();
 
     int FAntalVandret = 0;
     int FAntalLodret = 0;
@@ -73,6 +97,8 @@ protected:
     bool FRulFunktion = false;
     bool FNoFoNoAktiv = false;
     bool FNoFoNoOver = false;
+    bool FToolFunktion = false;
+    bool FAlleOppe = false;
 
     // Active field, the field that stays down in a tool grid, hovered field;
     // -1 for none.
@@ -84,4 +110,10 @@ protected:
     // Pointer flags of the interactive grids.
     bool MusMove = false;
     bool OverCurs = false;
+    // A button is held down on the grid.
+    bool MouseNede = false;
+    // During a press: the pointer is inside the pressed field.
+    bool MouseOver = false;
+    // Under AlleOppe: the pressed field was down when the press began.
+    bool KnabDown = false;
 };

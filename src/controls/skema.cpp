@@ -6,10 +6,6 @@
 
 namespace {
 
-bool ErAktiv(quint8 s) {
-    return s == siAktiv || s == siOverAktiv;
-}
-
 bool ErOver(quint8 s) {
     return s == siOver || s == siOverAktiv;
 }
@@ -213,25 +209,7 @@ void TXMus::mousePressEvent(QMouseEvent* event) {
     const int i = FeltVed(p.x(), p.y());
     if (i < 0 || FFelt[i].NoRespons || FFelt[i].FSit == siInAktiv)
         return;
-    NewNr = i;
-    if (ToolFunktion()) {
-        if (AlleOppe() && i == OldNr) {
-            KnabDown = ErAktiv(FFelt[i].FSit);
-        } else {
-            if (i == OldNr)
-                return;
-            SaetAktiv(OldNr, false);
-        }
-        SaetAktiv(NewNr, true);
-        if (FEnFunktionel)
-            SaetOver(OverNr, false);
-        MouseNede = true;
-        MouseOver = true;
-    } else {
-        MouseNede = true;
-        MouseOver = true;
-        SaetAktiv(i, true);
-    }
+    TrykFelt(i, FFelt[i].FSit);
 }
 
 void TXMus::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -250,25 +228,14 @@ void TXMus::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const bool inde = IFelt(NewNr, p.x(), p.y());
-    const bool knap = AlleOppe() && NewNr == OldNr;
-    if (inde && !MouseOver) {
-        if (ToolFunktion() && !knap)
-            SaetAktiv(OldNr, false);
-        SaetAktiv(NewNr, true);
+    if (!ToolFunktion()) {
+        KnapFlyt(inde);
+    } else if (inde && !MouseOver) {
+        // The hover is not touched here, unlike the tool grid.
+        ToolInde();
         MouseOver = true;
     } else if (!inde && MouseOver) {
-        if (!ToolFunktion()) {
-            SaetAktiv(NewNr, false);
-        } else {
-            if (knap) {
-                SaetAktiv(NewNr, KnabDown);
-            } else {
-                SaetAktiv(OldNr, true);
-                SaetAktiv(NewNr, false);
-            }
-            if (FEnFunktionel)
-                SaetOver(OverNr, true);
-        }
+        ToolUdenfor(false);
         MouseOver = false;
     }
 }
@@ -281,7 +248,6 @@ void TXMus::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const Qt::MouseButton b = event->button();
     const bool inde = IFelt(NewNr, p.x(), p.y());
-    const bool knap = AlleOppe() && NewNr == OldNr;
     if (!ToolFunktion()) {
         SaetAktiv(NewNr, false);
         QCoreApplication::processEvents();
@@ -290,31 +256,10 @@ void TXMus::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (!inde) {
-        if (knap) {
-            SaetAktiv(NewNr, KnabDown);
-        } else {
-            SaetAktiv(NewNr, false);
-            SaetAktiv(OldNr, true);
-        }
-        if (FEnFunktionel)
-            SaetOver(OverNr, true);
+        ToolUdenfor(true);
         return;
     }
-    if (knap) {
-        SaetAktiv(NewNr, !KnabDown);
-    } else {
-        SaetAktiv(OldNr, false);
-        SaetAktiv(NewNr, true);
-    }
-    QCoreApplication::processEvents();
-    if (FEnFunktionel)
-        SaetOver(OverNr, false);
-    OldNr = NewNr;
-    if (!AlleOppe()) {
-        // The cell that is down no longer counts as hovered for the cursor.
-        OverCurs = false;
-        unsetCursor();
-    }
+    ToolSlipInde();
     RaiseMus(b, NewNr);
 }
 

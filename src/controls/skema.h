@@ -16,10 +16,6 @@ public:
     void SetOnMusOver(TOverMus e) { FOnMusOver = std::move(e); }
     bool MusOver() const { return FMusOver; }
     void SetMusOver(bool v) { FMusOver = v; }
-    bool ToolFunktion() const { return FToolFunktion; }
-    void SetToolFunktion(bool v) { FToolFunktion = v; }
-    bool AlleOppe() const { return FAlleOppe; }
-    void SetAlleOppe(bool v) { FAlleOppe = v; }
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool v);
     int TabOrder() const { return FTabOrder; }
@@ -36,8 +32,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-    void SaetAktiv(int i, bool Aktiv);
-    void SaetOver(int i, bool Over);
+    void SaetAktiv(int i, bool Aktiv) override;
+    void SaetOver(int i, bool Over) override;
     void SaetInAktiv(int i, bool InAktiv);
     void MusOverFelt(int X, int Y);
     // The cell whose inner rectangle holds the point, or -1.
@@ -48,7 +44,6 @@ protected:
     int NaesteFelt(int Key) const;
     void RaiseMus(Qt::MouseButton Button, int FeltNr);
     void RaiseMusOver(int FeltNr);
-    bool ToolUdenAlleOppe() const { return FToolFunktion && !FAlleOppe; }
 
 private:
     void SaetSit(int i, quint8 s);
@@ -57,8 +52,6 @@ private:
     TFelterMus FOnMus;
     TOverMus FOnMusOver;
     bool FMusOver = false;
-    bool FToolFunktion = false;
-    bool FAlleOppe = false;
     bool FTabStop = false;
     int FTabOrder = -1;
 };
@@ -74,11 +67,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool MouseNede = false;
-    bool MouseOver = false;
-    bool KnabDown = false;
 };
 
 // Keyboard operation: Enter chooses, Space switches the highlight, the arrow

@@ -32,89 +32,37 @@ void TToolMus::MouseDown(Qt::MouseButton Button, int X, int Y) {
             RulBar()->MouseDown(Button, X, Y);
         return;
     }
-    const quint8 s = FFelt[i].FSit;
-    if (s == siInAktiv)
+    if (FFelt[i].FSit == siInAktiv)
         return;
-    NewNr = i;
-    if (!ToolFunktion()) {
-        MouseNede = true;
-        MouseOver = true;
-        SaetAktiv(i, true);
-        return;
-    }
-    if (AlleOppe() && i == OldNr) {
-        KnabDown = s == siAktiv || s == siOverAktiv;
-    } else {
-        // Pressing the field that is down does nothing.
-        if (i == OldNr)
-            return;
-        SaetAktiv(OldNr, false);
-    }
-    SaetAktiv(NewNr, true);
-    if (FEnFunktionel)
-        SaetOver(OverNr, false);
-    MouseNede = true;
-    MouseOver = true;
+    TrykFelt(i, FFelt[i].FSit);
 }
 
 void TToolMus::TrykFlyt(int X, int Y) {
+    const bool inde = IFelt(NewNr, X, Y);
     if (!ToolFunktion()) {
-        KnapFlyt(X, Y);
+        KnapFlyt(inde);
         return;
     }
-    const bool inde = IFelt(NewNr, X, Y);
-    const bool samme = AlleOppe() && NewNr == OldNr;
     if (inde && !MouseOver) {
-        if (!samme)
-            SaetAktiv(OldNr, false);
-        SaetAktiv(NewNr, true);
+        ToolInde();
         if (FEnFunktionel)
             SaetOver(OverNr, false);
         MouseOver = true;
     } else if (!inde && MouseOver) {
-        if (samme) {
-            SaetAktiv(NewNr, KnabDown);
-        } else {
-            SaetAktiv(OldNr, true);
-            SaetAktiv(NewNr, false);
-        }
-        if (FEnFunktionel)
-            SaetOver(OverNr, true);
+        ToolUdenfor(false);
         MouseOver = false;
     }
 }
 
 void TToolMus::Slip(Qt::MouseButton Button, int X, int Y) {
     const bool inde = IFelt(NewNr, X, Y);
-    const bool samme = AlleOppe() && NewNr == OldNr;
     if (!ToolFunktion()) {
         SaetAktiv(NewNr, false);
         Behandl();
     } else if (inde) {
-        if (samme) {
-            SaetAktiv(NewNr, !KnabDown);
-        } else {
-            SaetAktiv(OldNr, false);
-            SaetAktiv(NewNr, true);
-        }
-        Behandl();
-        OldNr = NewNr;
-        if (FEnFunktionel)
-            SaetOver(OverNr, false);
-        // The field that is down no longer counts as hovered for the cursor.
-        if (!AlleOppe()) {
-            OverCurs = false;
-            NormalCursor();
-        }
+        ToolSlipInde();
     } else {
-        if (samme) {
-            SaetAktiv(NewNr, KnabDown);
-        } else {
-            SaetAktiv(NewNr, false);
-            SaetAktiv(OldNr, true);
-        }
-        if (FEnFunktionel)
-            SaetOver(OverNr, true);
+        ToolUdenfor(true);
     }
     if (inde) {
         UdfoerAction(NewNr);

@@ -17,10 +17,6 @@ protected:
     void MouseDown(Qt::MouseButton Button, int X, int Y) override;
     void TrykFlyt(int X, int Y) override;
     void Slip(Qt::MouseButton Button, int X, int Y) override;
-
-private:
-    // Under AlleOppe: the pressed field was down when the press began.
-    bool KnabDown = false;
 };
 
 // Keyboard operation of the tool grid; scrolls when the highlight cannot move.

@@ -1,0 +1,78 @@
+#include "propvar.h"
+
+#include <QCoreApplication>
+
+void TPropVar::SaetAktiv(int, bool) {}
+void TPropVar::SaetOver(int, bool) {}
+
+void TPropVar::TrykFelt(int i, quint8 s) {
+    NewNr = i;
+    if (!FToolFunktion) {
+        MouseNede = true;
+        MouseOver = true;
+        SaetAktiv(i, true);
+        return;
+    }
+    if (FAlleOppe && i == OldNr) {
+        KnabDown = s == siAktiv || s == siOverAktiv;
+    } else {
+        // Pressing the field that is down does nothing.
+        if (i == OldNr)
+            return;
+        SaetAktiv(OldNr, false);
+    }
+    SaetAktiv(NewNr, true);
+    if (FEnFunktionel)
+        SaetOver(OverNr, false);
+    MouseNede = true;
+    MouseOver = true;
+}
+
+void TPropVar::KnapFlyt(bool Inde) {
+    if (Inde && !MouseOver) {
+        MouseOver = true;
+        SaetAktiv(NewNr, true);
+    } else if (!Inde && MouseOver) {
+        MouseOver = false;
+        SaetAktiv(NewNr, false);
+    }
+}
+
+void TPropVar::ToolInde() {
+    if (!(FAlleOppe && NewNr == OldNr))
+        SaetAktiv(OldNr, false);
+    SaetAktiv(NewNr, true);
+}
+
+void TPropVar::ToolUdenfor(bool Slip) {
+    if (FAlleOppe && NewNr == OldNr) {
+        SaetAktiv(NewNr, KnabDown);
+    } else if (Slip) {
+        SaetAktiv(NewNr, false);
+        SaetAktiv(OldNr, true);
+    } else {
+        SaetAktiv(OldNr, true);
+        SaetAktiv(NewNr, false);
+    }
+    if (FEnFunktionel)
+        SaetOver(OverNr, true);
+}
+
+void TPropVar::ToolSlipInde() {
+    if (FAlleOppe && NewNr == OldNr) {
+        SaetAktiv(NewNr, !KnabDown);
+    } else {
+        SaetAktiv(OldNr, false);
+        SaetAktiv(NewNr, true);
+    }
+    // The new field is on screen before anything reacts to the click.
+    QCoreApplication::processEvents();
+    OldNr = NewNr;
+    if (FEnFunktionel)
+        SaetOver(OverNr, false);
+    // The field that is down no longer counts as hovered for the cursor.
+    if (!FAlleOppe) {
+        OverCurs = false;
+        unsetCursor();
+    }
+}
