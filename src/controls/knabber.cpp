@@ -44,34 +44,20 @@ void TKnabMus::Slip(Qt::MouseButton Button, int X, int Y) {
 void TKnabKey::KeyDown(int Key) {
     if (FAntalFelter == 0)
         return;
-    switch (Key) {
-    case VK_RETURN: {
-        const quint8 s = Sit(OverNr);
-        if (OverNr < 0 || (s != siOver && s != siOverAktiv))
+    if (Key == VK_RETURN) {
+        if (!OverVises())
             return;
         NewNr = OverNr;
-        if (!UdfoerAction(NewNr))
-            RaiseMus(Qt::LeftButton, NewNr);
-        return;
-    }
-    case VK_SPACE:
+        VaelgFelt(NewNr);
+    } else if (Key == VK_SPACE) {
         SkiftOverLook();
-        return;
-    case VK_END:
-    case VK_HOME:
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN: {
+    } else {
+        // End, Home and the arrow keys.
         const int t = NaesteFelt(Key);
         if (t < 0 || t == OverNr)
             return;
         FlytOver(t);
         RaiseMusOver(OverNr);
-        return;
-    }
-    default:
-        return;
     }
 }
 

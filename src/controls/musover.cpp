@@ -128,9 +128,7 @@ void TMusOver::OverFelt(int FeltNr, bool Over) {
 void TMusOver::FjernAktiv() {
     if (!CompoMade)
         return;
-    SaetAktiv(NewNr, false);
-    NewNr = -1;
-    OldNr = -1;
+    IngenAktiv();
     if (FEnFunktionel)
         SaetOver(OverNr, false);
 }
@@ -231,17 +229,7 @@ void TMusOver::MusOverFelt(int X, int Y) {
         RaiseMusOver(i);
         return;
     }
-    InRekt = FFelt[i].IR;
-    OverCurs = true;
-    SaetOver(OverNr, false);
-    OverNr = i;
-    SaetOver(i, true);
-    // Here the hover replaces the selection.
-    if (FEnFunktionel) {
-        SaetAktiv(NewNr, false);
-        NewNr = -1;
-        OldNr = -1;
-    }
+    TagOver(i, FFelt[i].IR);
     if (TimerType() == ttOver)
         StartTimer();
     RaiseMusOver(OverNr);
@@ -255,10 +243,14 @@ void TMusOver::SkiftOverLook() {
     SaetOver(f, !(s == siOver || s == siOverAktiv));
 }
 
-void TMusOver::FlytOver(int t) {
-    SaetOver(OverNr, false);
-    OverNr = t;
-    SaetOver(t, true);
+bool TMusOver::OverVises() const {
+    const quint8 s = Sit(OverNr);
+    return OverNr >= 0 && (s == siOver || s == siOverAktiv);
+}
+
+void TMusOver::VaelgFelt(int FeltNr) {
+    if (!UdfoerAction(FeltNr))
+        RaiseMus(Qt::LeftButton, FeltNr);
 }
 
 void TMusOver::StartNrSkiftet() {
@@ -310,11 +302,8 @@ void TMusOver::focusOutEvent(QFocusEvent* event) {
         if (TimerType() == ttOver)
             SlutTimer();
     }
-    if (FNoFoNoAktiv) {
-        SaetAktiv(NewNr, false);
-        NewNr = -1;
-        OldNr = -1;
-    }
+    if (FNoFoNoAktiv)
+        IngenAktiv();
 }
 
 void TMusOver::MouseDown(Qt::MouseButton, int, int) {}

@@ -96,10 +96,12 @@ protected:
     // Space: switches the hover look of the hovered field (or of the first
     // one the keys reach) without making it the hovered field.
     void SkiftOverLook();
-    // Moves the hover to field t.
-    void FlytOver(int t);
     // Lets the platform process pending events (focus changes, repaints).
     static void Behandl();
+    // Enter acts on the hovered field only while it shows the hover.
+    bool OverVises() const;
+    // The field's action, or OnMus with the left button when it has none.
+    void VaelgFelt(int FeltNr);
 
     virtual void MouseDown(Qt::MouseButton Button, int X, int Y);
     // A move while a press on the grid lasts.

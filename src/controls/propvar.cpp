@@ -58,6 +58,39 @@ void TPropVar::ToolUdenfor(bool Slip) {
         SaetOver(OverNr, true);
 }
 
+void TPropVar::VaelgOver(quint8 s) {
+    if (!FToolFunktion) {
+        NewNr = OverNr;
+    } else if (FAlleOppe && NewNr == OldNr && OldNr == OverNr) {
+        SaetAktiv(NewNr, s == siOver);
+    } else {
+        SaetAktiv(NewNr, false);
+        NewNr = OverNr;
+        OldNr = OverNr;
+        SaetAktiv(NewNr, true);
+    }
+}
+
+void TPropVar::FlytOver(int t) {
+    SaetOver(OverNr, false);
+    OverNr = t;
+    SaetOver(t, true);
+}
+
+void TPropVar::TagOver(int i, const TRect& IR) {
+    InRekt = IR;
+    OverCurs = true;
+    FlytOver(i);
+    if (FEnFunktionel)
+        IngenAktiv();
+}
+
+void TPropVar::IngenAktiv() {
+    SaetAktiv(NewNr, false);
+    NewNr = -1;
+    OldNr = -1;
+}
+
 void TPropVar::ToolSlipInde() {
     if (FAlleOppe && NewNr == OldNr) {
         SaetAktiv(NewNr, !KnabDown);

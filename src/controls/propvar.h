@@ -83,6 +83,18 @@ protected:
     void ToolUdenfor(bool Slip);
     // Tool release inside the pressed field: it becomes the field that is down.
     void ToolSlipInde();
+    // Enter on the hovered field, in state s: it becomes the chosen field; in
+    // a tool grid it goes down, or under AlleOppe the field that is down
+    // toggles.
+    void VaelgOver(quint8 s);
+    // Moves the hover to field t.
+    void FlytOver(int t);
+    // The pointer brings the hover to field i, whose inner rectangle is IR:
+    // the hover cursor shows there, and with EnFunktionel the hover replaces
+    // the selection.
+    void TagOver(int i, const TRect& IR);
+    // No field is active any more.
+    void IngenAktiv();
 
     int FAntalVandret = 0;
     int FAntalLodret = 0;

@@ -150,16 +150,7 @@ void TXMusOver::MusOverFelt(int X, int Y) {
         RaiseMusOver(i);
         return;
     }
-    InRekt = FFelt[i].IR;
-    OverCurs = true;
-    SaetOver(OverNr, false);
-    OverNr = i;
-    SaetOver(i, true);
-    if (FEnFunktionel) {
-        SaetAktiv(NewNr, false);
-        NewNr = -1;
-        OldNr = -1;
-    }
+    TagOver(i, FFelt[i].IR);
     RaiseMusOver(OverNr);
 }
 
@@ -193,11 +184,8 @@ void TXMusOver::focusOutEvent(QFocusEvent*) {
         if (FNoFoNoOver)
             OverNr = -1;
     }
-    if (FNoFoNoAktiv) {
-        SaetAktiv(NewNr, false);
-        NewNr = -1;
-        OldNr = -1;
-    }
+    if (FNoFoNoAktiv)
+        IngenAktiv();
 }
 
 void TXMus::mousePressEvent(QMouseEvent* event) {
@@ -274,18 +262,7 @@ void TXKey::keyPressEvent(QKeyEvent* event) {
     if (key == VK_RETURN) {
         if (OverNr < 0 || !ErCelle(OverNr) || FFelt[OverNr].FSit != siOver)
             return;
-        if (ToolFunktion()) {
-            if (AlleOppe() && NewNr == OldNr && OldNr == OverNr) {
-                SaetAktiv(NewNr, true);
-            } else {
-                SaetAktiv(NewNr, false);
-                NewNr = OverNr;
-                OldNr = OverNr;
-                SaetAktiv(NewNr, true);
-            }
-        } else {
-            NewNr = OverNr;
-        }
+        VaelgOver(FFelt[OverNr].FSit);
         RaiseMus(Qt::LeftButton, NewNr);
         return;
     }
@@ -300,14 +277,9 @@ void TXKey::keyPressEvent(QKeyEvent* event) {
     const int t = NaesteFelt(key);
     if (t < 0 || t == OverNr)
         return;
-    SaetOver(OverNr, false);
-    OverNr = t;
-    SaetOver(t, true);
-    if (FEnFunktionel) {
-        SaetAktiv(NewNr, false);
-        NewNr = -1;
-        OldNr = -1;
-    }
+    FlytOver(t);
+    if (FEnFunktionel)
+        IngenAktiv();
     RaiseMusOver(OverNr);
 }
 

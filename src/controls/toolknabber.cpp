@@ -77,62 +77,38 @@ void TToolMus::Slip(Qt::MouseButton Button, int X, int Y) {
 void TToolKey::KeyDown(int Key) {
     if (FAntalFelter == 0)
         return;
-    switch (Key) {
-    case VK_RETURN: {
-        const quint8 s = Sit(OverNr);
-        if (OverNr < 0 || (s != siOver && s != siOverAktiv))
+    if (Key == VK_RETURN) {
+        if (!OverVises())
             return;
-        if (!ToolFunktion()) {
-            NewNr = OverNr;
-        } else if (AlleOppe() && NewNr == OldNr && OldNr == OverNr) {
-            SaetAktiv(NewNr, s == siOver);
-        } else {
-            SaetAktiv(NewNr, false);
-            NewNr = OverNr;
-            OldNr = OverNr;
-            SaetAktiv(NewNr, true);
-        }
-        if (!UdfoerAction(NewNr))
-            RaiseMus(Qt::LeftButton, NewNr);
+        VaelgOver(Sit(OverNr));
+        VaelgFelt(NewNr);
         return;
     }
-    case VK_SPACE:
+    if (Key == VK_SPACE) {
         if (!FEnFunktionel)
             SkiftOverLook();
         return;
-    case VK_END:
-    case VK_HOME:
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN: {
-        const int t = NaesteFelt(Key);
-        if (t < 0)
-            return;
-        if (t != OverNr) {
-            FlytOver(t);
-            if (FEnFunktionel) {
-                SaetAktiv(NewNr, false);
-                NewNr = -1;
-                OldNr = -1;
-            }
-            RaiseMusOver(OverNr);
-            return;
-        }
-        // The highlight cannot move that way: scroll by one item.
-        if (FAntalIalt <= FAntalFelter)
-            return;
-        const int tilbage = FNumLodret ? VK_UP : VK_LEFT;
-        const int frem = FNumLodret ? VK_DOWN : VK_RIGHT;
-        if (Key == tilbage)
-            SetStartNr(StartNr() - 1);
-        else if (Key == frem)
-            SetStartNr(StartNr() + 1);
+    }
+    // End, Home and the arrow keys.
+    const int t = NaesteFelt(Key);
+    if (t < 0)
+        return;
+    if (t != OverNr) {
+        FlytOver(t);
+        if (FEnFunktionel)
+            IngenAktiv();
+        RaiseMusOver(OverNr);
         return;
     }
-    default:
+    // The highlight cannot move that way: scroll by one item.
+    if (FAntalIalt <= FAntalFelter)
         return;
-    }
+    const int tilbage = FNumLodret ? VK_UP : VK_LEFT;
+    const int frem = FNumLodret ? VK_DOWN : VK_RIGHT;
+    if (Key == tilbage)
+        SetStartNr(StartNr() - 1);
+    else if (Key == frem)
+        SetStartNr(StartNr() + 1);
 }
 
 TToolKnabber::TToolKnabber(QWidget* parent) : TToolKey(parent) {
