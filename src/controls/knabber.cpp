@@ -1,17 +1,10 @@
 #include "knabber.h"
 
-#include "rulbar.h"
-
 void TKnabMus::MouseDown(Qt::MouseButton Button, int X, int Y) {
     if (FAntalFelter == 0)
         return;
-    const int i = FeltVed(X, Y);
-    if (i < 0) {
-        if (RulBar())
-            RulBar()->MouseDown(Button, X, Y);
-        return;
-    }
-    if (FFelt[i].FSit == siInAktiv)
+    const int i = RamtFelt(Button, X, Y);
+    if (i < 0)
         return;
     NewNr = i;
     // Set before the repaint, so that a hovered field is drawn pressed.

@@ -191,6 +191,16 @@ int TMusOver::FeltVed(int X, int Y) const {
     return -1;
 }
 
+int TMusOver::RamtFelt(Qt::MouseButton Button, int X, int Y) {
+    const int i = FeltVed(X, Y);
+    if (i < 0) {
+        if (RulBar())
+            RulBar()->MouseDown(Button, X, Y);
+        return -1;
+    }
+    return FFelt[i].FSit == siInAktiv ? -1 : i;
+}
+
 bool TMusOver::UdfoerAction(int FeltNr) {
     if (!GyldigFelt(FeltNr) || !FFelt[FeltNr].Action)
         return false;

@@ -81,6 +81,9 @@ protected:
     void MusOverFelt(int X, int Y);
     // The first field whose inner rectangle holds the point, or -1.
     int FeltVed(int X, int Y) const;
+    // The field a press hits; -1 for a disabled field or none. A press beside
+    // the fields goes to the scroll bar.
+    int RamtFelt(Qt::MouseButton Button, int X, int Y);
     bool IFelt(int FeltNr, int X, int Y) const {
         return GyldigFelt(FeltNr) && FFelt[FeltNr].IR.Contains(X, Y);
     }

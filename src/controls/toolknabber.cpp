@@ -1,7 +1,5 @@
 #include "toolknabber.h"
 
-#include "rulbar.h"
-
 void TToolMus::AktivFelt(int FeltNr, bool Aktiv) {
     if (!CompoMade) {
         if (Aktiv)
@@ -26,15 +24,9 @@ void TToolMus::MouseDown(Qt::MouseButton Button, int X, int Y) {
             setFocus(Qt::MouseFocusReason);
         Behandl();
     }
-    const int i = FeltVed(X, Y);
-    if (i < 0) {
-        if (RulBar())
-            RulBar()->MouseDown(Button, X, Y);
-        return;
-    }
-    if (FFelt[i].FSit == siInAktiv)
-        return;
-    TrykFelt(i, FFelt[i].FSit);
+    const int i = RamtFelt(Button, X, Y);
+    if (i >= 0)
+        TrykFelt(i, FFelt[i].FSit);
 }
 
 void TToolMus::TrykFlyt(int X, int Y) {
