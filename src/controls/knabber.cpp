@@ -58,14 +58,5 @@ TKnabber::TKnabber(QWidget* parent) : TKnabKey(parent) {
     SetAntalVandret(1);
     SetAntalLodret(1);
     SetAntalFelter(1);
-    SetReaktion(rtInd);
-    SetOverReaktion(rtUd);
-    GrundRamme()->SetAfstandLodret(4);
-    GrundRamme()->SetAfstandVandret(4);
-    FeltRamme()->SetArt(rtIngen);
-    FeltRamme()->SetBredde(2);
-    FeltRamme()->SetFarve(clBtnFace);
-    FeltRamme()->SetAfstandLodret(2);
-    FeltRamme()->SetAfstandVandret(2);
-    SetMusOver(true);
+    KnapUdseende(2);
 }

@@ -263,6 +263,19 @@ void TMusOver::VaelgFelt(int FeltNr) {
         RaiseMus(Qt::LeftButton, FeltNr);
 }
 
+void TMusOver::KnapUdseende(int RammeBredde) {
+    SetReaktion(rtInd);
+    SetOverReaktion(rtUd);
+    GrundRamme()->SetAfstandLodret(4);
+    GrundRamme()->SetAfstandVandret(4);
+    FeltRamme()->SetArt(rtIngen);
+    FeltRamme()->SetBredde(RammeBredde);
+    FeltRamme()->SetFarve(clBtnFace);
+    FeltRamme()->SetAfstandLodret(2);
+    FeltRamme()->SetAfstandVandret(2);
+    SetMusOver(true);
+}
+
 void TMusOver::StartNrSkiftet() {
     MalFelter();
     if (RulBar())

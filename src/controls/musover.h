@@ -105,6 +105,10 @@ protected:
     bool OverVises() const;
     // The field's action, or OnMus with the left button when it has none.
     void VaelgFelt(int FeltNr);
+    // The look both button grids start with: frameless fields of the button
+    // face colour, RammeBredde wide, that sink when pressed and rise under
+    // the pointer.
+    void KnapUdseende(int RammeBredde);
 
     virtual void MouseDown(Qt::MouseButton Button, int X, int Y);
     // A move while a press on the grid lasts.

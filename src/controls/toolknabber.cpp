@@ -108,16 +108,7 @@ TToolKnabber::TToolKnabber(QWidget* parent) : TToolKey(parent) {
     SetAntalLodret(2);
     SetAntalFelter(4);
     SetToolFunktion(true);
-    GrundRamme()->SetAfstandLodret(4);
-    GrundRamme()->SetAfstandVandret(4);
-    FeltRamme()->SetArt(rtIngen);
-    FeltRamme()->SetBredde(1);
-    FeltRamme()->SetFarve(clBtnFace);
-    FeltRamme()->SetAfstandLodret(2);
-    FeltRamme()->SetAfstandVandret(2);
-    SetReaktion(rtInd);
-    SetOverReaktion(rtUd);
-    SetMusOver(true);
+    KnapUdseende(1);
 }
 
 TListe::TListe(QWidget* parent) : TToolKey(parent) {
