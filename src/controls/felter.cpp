@@ -228,25 +228,8 @@ void TFelter::TegnFelt(TCanvas& Can, int i) {
     const quint8 s = felt.FSit;
     const bool over = s == siOver || s == siOverAktiv;
     if (FRulFunktion) {
-        TColor brush = f.FeltFarve();
-        switch (s) {
-        case siAktiv:
-        case siOverAktiv:
-            brush = f.AktivFarve();
-            break;
-        case siOver:
-            brush = FEnFunktionel ? f.AktivFarve() : f.FeltFarve();
-            break;
-        case siInAktiv:
-            brush = f.OverFarve();
-            break;
-        default:
-            break;
-        }
         Can.SetBrushStyle(bsSolid);
-        Can.SetBrushColor(brush);
-        Can.SetPenColor(FBrugOverFarve && over ? f.OverFarve() : brush);
-        Can.Rectangle(felt.YR);
+        TegnRulRekt(Can, f, felt.YR, s, FBrugOverFarve);
         return;
     }
     if (FBrugAktivFarve)

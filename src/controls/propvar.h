@@ -66,6 +66,11 @@ protected:
     }
     bool ToolUdenAlleOppe() const { return FToolFunktion && !FAlleOppe; }
 
+    // A field in the scroll-list look: a rectangle filled by its state s,
+    // outlined in the hover colour when hovered and BrugOverFarve is set.
+    void TegnRulRekt(TCanvas& Can, const TXFeltRamme& F, const TRect& YR, quint8 s,
+                     bool BrugOverFarve) const;
+
     // The state routines of the interactive grids; the other grids change no
     // state through them.
     virtual void SaetAktiv(int FeltNr, bool Aktiv);

@@ -213,29 +213,6 @@ void TXFelter::TegnRamme(TXRamme& R, TCanvas& Can, const TRect& r, quint8 s) {
         R.MakeRamme(Can, r);
 }
 
-void TXFelter::TegnRulFelt(TCanvas& Can, const TXFelt& f) {
-    const TXFeltRamme& F = *FFeltRamme;
-    TColor brush = F.FeltFarve();
-    switch (f.FSit) {
-    case siAktiv:
-    case siOverAktiv:
-        brush = F.AktivFarve();
-        break;
-    case siOver:
-        brush = FEnFunktionel ? F.AktivFarve() : F.FeltFarve();
-        break;
-    case siInAktiv:
-        brush = F.OverFarve();
-        break;
-    default:
-        break;
-    }
-    const bool over = f.FSit == siOver || f.FSit == siOverAktiv;
-    Can.SetBrushColor(brush);
-    Can.SetPenColor(FBrugOverFarve && over ? F.OverFarve() : brush);
-    Can.Rectangle(f.YR);
-}
-
 void TXFelter::TegnFelt(TCanvas& Can, int i) {
     if (!ErCelle(i))
         return;
@@ -245,7 +222,7 @@ void TXFelter::TegnFelt(TCanvas& Can, int i) {
             return;
         TegnRamme(*FSkemaRamme, Can, FSkemaRamme->IndreFelt() ? f.IR : f.YR, f.FSit);
     } else if (FRulFunktion) {
-        TegnRulFelt(Can, f);
+        TegnRulRekt(Can, *FFeltRamme, f.YR, f.FSit, FBrugOverFarve);
     } else {
         TegnRamme(*FFeltRamme, Can, f.YR, f.FSit);
     }

@@ -74,7 +74,6 @@ protected:
 private:
     void Laengde(int FeltNr);
     void TegnRamme(TXRamme& R, TCanvas& Can, const TRect& r, quint8 s);
-    void TegnRulFelt(TCanvas& Can, const TXFelt& f);
 
     std::unique_ptr<TXFeltRamme> FFeltRamme;
     std::unique_ptr<TXListeRamme> FSkemaRamme;
