@@ -41,7 +41,7 @@ QString vmHWM() {
     return m.captured(1);
 }
 
-// Ends the run at the first paint of the control panel after the board was painted.
+// Ends the run once the board and the control panel have both been painted.
 class ForsteMaling : public QObject {
 public:
     ForsteMaling(QWidget* board, QWidget* panel, QElapsedTimer& ur)
@@ -52,7 +52,9 @@ protected:
         if (event->type() == QEvent::Paint) {
             if (watched == m_board)
                 m_boardMalet = true;
-            if (watched == m_panel && m_boardMalet && !m_faerdig) {
+            if (watched == m_panel)
+                m_panelMalet = true;
+            if (m_boardMalet && m_panelMalet && !m_faerdig) {
                 m_faerdig = true;
                 std::printf("main til maling: %.1f ms; processtart til maling: %.0f ms; VmHWM %s\n",
                             m_ur.nsecsElapsed() / 1e6, sidenProcesStart(), qPrintable(vmHWM()));
@@ -67,6 +69,7 @@ private:
     QWidget* m_panel;
     QElapsedTimer& m_ur;
     bool m_boardMalet = false;
+    bool m_panelMalet = false;
     bool m_faerdig = false;
 };
 

@@ -259,6 +259,9 @@ void listeGrundlag(TListe* l, TCompoTekst* stil, int px, const QString& familie)
     l->SetOverReaktion(rtIngen);
     l->SetAlleOppe(true);
     l->SetEnFunktionel(false);
+    // Framed fields numbered row by row; only the wheel differs.
+    l->SetRulFunktion(false);
+    l->SetNumLodret(false);
     l->SetFont(TavlixFonts::tfont(familie, px));
     l->SetCompoTekst(stil);
 }
