@@ -1,7 +1,10 @@
 #include "tst_wholegame_fixture.h"
 
+#include "aboutbox.h"
+
 #include <QAction>
 #include <QCommandLinkButton>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -128,6 +131,16 @@ void TstKontrolform::menuer() {
                                                  "Deltagere gemmes og hentes"}));
     QCOMPARE(indhold(k.mInformation), QStringList({"Hjemmeside...", "-", "Om Tavlix..."}));
     QCOMPARE(k.mEgenskaber->statusTip(), QString("Lyd og designegenskaber"));
+
+    // "Om Tavlix..." shows the About window beside the game.
+    k.mOmTavlix->trigger();
+    TAboutBox& om = *f.v->aboutBox;
+    QVERIFY(om.isVisible());
+    QVERIFY(!om.isModal());
+    QCOMPARE(om.windowTitle(), QString("Om Tavlix"));
+    QCOMPARE(om.ProductName->text(), QString("Tavlix"));
+    QCOMPARE(om.Version->text(), QString("Version 2.0"));
+    QCOMPARE(om.size(), QSize(298, 218));
 }
 
 // Which commands a turn leaves open: none of the writing commands, "Hent tavlix" or
