@@ -6,8 +6,8 @@
 enum TFeltSit : quint8 { siNormal, siAktiv, siOver, siOverAktiv, siInAktiv };
 
 // The settings of a grid (counts, field size, reactions), the numbers of its
-// active and hovered fields, and the press steps the field grids and the
-// schema grid share.
+// active and hovered fields, and the steps on them that the field grids and
+// the schema grid share: press, drag, release, Enter and hover moves.
 class TPropVar : public TRammeFelt {
     Q_OBJECT
 public:
@@ -64,6 +64,7 @@ protected:
         FelterBeregnet = false;
         update();
     }
+
     bool ToolUdenAlleOppe() const { return FToolFunktion && !FAlleOppe; }
 
     // A field in the scroll-list look: a rectangle filled by its state s,
