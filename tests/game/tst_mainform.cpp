@@ -30,6 +30,7 @@ private slots:
     void hintsTilStatuslinjen();
     void startIndlaesning();
     void positionUdenforSkaermen();
+    void visKontrolpanel();
 };
 
 void TstMainform::foersteStart() {
@@ -225,6 +226,17 @@ void TstMainform::positionUdenforSkaermen() {
     f.start();
     QVERIFY(f.m().x() != -30000);
     QVERIFY(f.k().y() != -30000);
+}
+
+// A hidden control panel comes back through the board's command.
+void TstMainform::visKontrolpanel() {
+    VinduerFixture f;
+    f.start();
+    f.k().hide();
+    f.m().aVisKontrolpanel->trigger();
+    QVERIFY(f.k().isVisible());
+    QCOMPARE(f.m().aVisKontrolpanel->text(), QString("Vis kontrolpanel"));
+    QCOMPARE(f.m().aLukProgram->statusTip(), QString("Luk programmet"));
 }
 
 QTEST_MAIN(TstMainform)
