@@ -31,6 +31,16 @@ QPixmap programBillede(int side) {
     return pix;
 }
 
+// A band that runs from top to bottom through the given colours; stretched sideways.
+QImage lodretBane(int hojde, const QGradientStops& farver) {
+    QImage bane(64, hojde, QImage::Format_RGB32);
+    QPainter p(&bane);
+    QLinearGradient g(0, 0, 0, hojde);
+    g.setStops(farver);
+    p.fillRect(bane.rect(), g);
+    return bane;
+}
+
 } // namespace
 
 namespace Billeder {
@@ -66,25 +76,13 @@ QIcon ikon(const QString& themeName, const QString& tegn, const QColor& farve) {
 }
 
 QImage overskriftBaggrund() {
-    QImage pix(64, 36, QImage::Format_RGB32);
-    QPainter p(&pix);
-    QLinearGradient g(0, 0, 0, 36);
-    g.setColorAt(0, QColor(70, 90, 170));
-    g.setColorAt(0.45, QColor(0, 0, 128));
-    g.setColorAt(1, QColor(0, 0, 80));
-    p.fillRect(pix.rect(), g);
-    return pix;
+    return lodretBane(36,
+                      {{0, QColor(70, 90, 170)}, {0.45, QColor(0, 0, 128)}, {1, QColor(0, 0, 80)}});
 }
 
 QPixmap skillestribe() {
-    QPixmap pix(64, 5);
-    QPainter p(&pix);
-    QLinearGradient g(0, 0, 0, 5);
-    g.setColorAt(0, QColor(255, 255, 255));
-    g.setColorAt(0.5, QColor(166, 202, 240));
-    g.setColorAt(1, QColor(0, 0, 128));
-    p.fillRect(pix.rect(), g);
-    return pix;
+    return QPixmap::fromImage(
+        lodretBane(5, {{0, Qt::white}, {0.5, QColor(166, 202, 240)}, {1, QColor(0, 0, 128)}}));
 }
 
 QPixmap picClosed() {

@@ -116,10 +116,7 @@ void Tkontrolform::makeLayout() {
 
     CompoTekst = new TCompoTekst(this);
     const TFont t21 = TavlixFonts::tfont(tahoma, 21);
-    CompoTekst->SetFontAktiv(t21);
-    CompoTekst->SetFontOver(t21);
-    CompoTekst->SetFontInAktiv(t21);
-    CompoTekst->SetFontDybde(t21);
+    TavlixFonts::alleFonte(*CompoTekst, t21);
     CompoTekst->SetTypeTekst(true);
     CompoTekst->SetNormal(ttNormal);
     CompoTekst->SetAktiv(ttInd);

@@ -198,11 +198,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 
 void Tmainform::makeTekstStile() {
     CompoTekst1 = new TCompoTekst(this);
-    const TFont t32 = TavlixFonts::tfont(tahoma, 32);
-    CompoTekst1->SetFontAktiv(t32);
-    CompoTekst1->SetFontOver(t32);
-    CompoTekst1->SetFontInAktiv(t32);
-    CompoTekst1->SetFontDybde(t32);
+    TavlixFonts::alleFonte(*CompoTekst1, TavlixFonts::tfont(tahoma, 32));
     CompoTekst1->SetTypeTekst(false);
     CompoTekst1->SetAktivVandret(0);
     CompoTekst1->SetAktivLodret(0);

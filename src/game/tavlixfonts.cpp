@@ -1,5 +1,7 @@
 #include "tavlixfonts.h"
 
+#include "compotekst.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -68,6 +70,13 @@ QFont font(const QString& designed, int px, bool bold) {
 
 TFont tfont(const QString& designed, int px, TColor color, bool bold) {
     return TFont(familie(designed, px), px, color, bold ? TFontStyles(fsBold) : 0);
+}
+
+void alleFonte(TCompoTekst& stil, const TFont& font) {
+    stil.SetFontAktiv(font);
+    stil.SetFontOver(font);
+    stil.SetFontInAktiv(font);
+    stil.SetFontDybde(font);
 }
 
 } // namespace TavlixFonts

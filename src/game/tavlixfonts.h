@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+class TCompoTekst;
+
 // The fonts the windows were designed with (Tahoma, Arial, MS Sans Serif) are
 // rarely installed outside Windows. Each is taken when present; otherwise the
 // first installed sans-serif that still fits the designed fields is used.
@@ -16,5 +18,7 @@ QString familie(const QString& designed, int px);
 QFont font(const QString& designed, int px, bool bold = false);
 // The same as a font of the drawn controls.
 TFont tfont(const QString& designed, int px, TColor color = clWindowText, bool bold = false);
+// Gives a text style the same font in every state and for its depth copy.
+void alleFonte(TCompoTekst& stil, const TFont& font);
 
 } // namespace TavlixFonts
