@@ -70,8 +70,10 @@ Tkontrolform::Tkontrolform(Tmainform& mainform, RandomSource& random, QWidget* p
     makeActions();
     makeLayout();
     makeMenu();
-    setMinimumSize(522, 356);
-    resize(522, 356 + menuBar()->sizeHint().height());
+    // The designed size is also the smallest: the keyboard needs all of it.
+    const QSize designet(522, 356 + menuBar()->sizeHint().height());
+    setMinimumSize(designet);
+    resize(designet);
     mainform.setKontrolform(this);
     Tmainform::placer(this, mainform.kLeft, mainform.kTop);
     opdaterActions();

@@ -109,6 +109,8 @@ void TstMainform::layout() {
     QVERIFY(!(k.windowFlags() & Qt::WindowSystemMenuHint));
     QCOMPARE(k.ordDisplay->size(), QSize(516, 169));
     QCOMPARE(k.centralWidget()->width(), 522);
+    QCOMPARE(k.centralWidget()->height() + k.infoBar->height(), 356);
+    QCOMPARE(k.minimumSize(), k.size());
     QVERIFY(!(m.windowFlags() & Qt::WindowMaximizeButtonHint));
 }
 
