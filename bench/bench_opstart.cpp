@@ -5,7 +5,9 @@
 #include "mainform.h"
 #include "randomsource.h"
 #include "tavlixapplication.h"
+#include "tavlixspil.h"
 #include "tavlixvinduer.h"
+#include "textfile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +17,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -41,11 +44,11 @@ QString vmHWM() {
     return m.captured(1);
 }
 
-// Ends the run once the board and the control panel have both been painted.
+// Reports once the board and the control panel have both been painted, then plays.
 class ForsteMaling : public QObject {
 public:
-    ForsteMaling(QWidget* board, QWidget* panel, QElapsedTimer& ur)
-        : m_board(board), m_panel(panel), m_ur(ur) {}
+    ForsteMaling(QWidget* board, QWidget* panel, QElapsedTimer& ur, std::function<void()> spil)
+        : m_board(board), m_panel(panel), m_ur(ur), m_spil(std::move(spil)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -58,7 +61,7 @@ protected:
                 m_faerdig = true;
                 std::printf("main til maling: %.1f ms; processtart til maling: %.0f ms; VmHWM %s\n",
                             m_ur.nsecsElapsed() / 1e6, sidenProcesStart(), qPrintable(vmHWM()));
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                QTimer::singleShot(0, qApp, m_spil);
             }
         }
         return false;
@@ -68,6 +71,7 @@ private:
     QWidget* m_board;
     QWidget* m_panel;
     QElapsedTimer& m_ur;
+    std::function<void()> m_spil;
     bool m_boardMalet = false;
     bool m_panelMalet = false;
     bool m_faerdig = false;
@@ -82,7 +86,37 @@ int main(int argc, char* argv[]) {
     QTemporaryDir rod;
     ClockRandom random;
     TavlixVinduer vinduer(rod.path(), random);
-    ForsteMaling maling(vinduer.mainform.get(), vinduer.kontrolform.get(), ur);
+    // Then a few words are played on a 32-value wheel, painting every step, to see the
+    // memory a game needs.
+    auto spil = [&vinduer, &rod] {
+        TavlixSpil& s = vinduer.kontrolform->spil();
+        const QString deltagere = rod.path() + QStringLiteral("/Deltagere/Hold.txt");
+        const QString emne = rod.path() + QStringLiteral("/Emner1/Dyr.txt");
+        TextFile::write(deltagere, {QStringLiteral("Anna"), QStringLiteral("Bo")});
+        TextFile::write(emne, {QStringLiteral("Dyr"), QStringLiteral("elefant"),
+                               QStringLiteral("giraf"), QStringLiteral("krokodille")});
+        s.deltagerfil = deltagere;
+        s.indlaesDeltagere();
+        s.emnefil = emne;
+        s.indlaesEmnefil();
+        s.AtavlixExecute();
+        for (int ord = 0; ord < 3; ++ord) {
+            s.nytOrdKnapClick();
+            for (int tast = 0; tast < 29; ++tast) {
+                while (vinduer.mainform->Timer->isActive()) {
+                    vinduer.mainform->TimerTimer();
+                    QCoreApplication::processEvents();
+                }
+                if (s.spilKanGemmes)
+                    break;
+                if (s.gameOn)
+                    s.ordDisplayMus(tast);
+            }
+        }
+        std::printf("efter tre ord: VmHWM %s\n", qPrintable(vmHWM()));
+        QCoreApplication::quit();
+    };
+    ForsteMaling maling(vinduer.mainform.get(), vinduer.kontrolform.get(), ur, spil);
     vinduer.mainform->installEventFilter(&maling);
     vinduer.kontrolform->installEventFilter(&maling);
     vinduer.show();
