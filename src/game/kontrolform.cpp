@@ -315,10 +315,19 @@ void Tkontrolform::makeMenu() {
 
 void Tkontrolform::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous() && m_spil->opstart) {
-        m_spil->FormShow();
-        opdaterActions();
-    }
+    if (event->spontaneous() || !m_spil->opstart)
+        return;
+    // Queued, so the board and this panel are on screen before the first showing
+    // opens an editor modally.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_spil->opstart)
+                return;
+            m_spil->FormShow();
+            opdaterActions();
+        },
+        Qt::QueuedConnection);
 }
 
 void Tkontrolform::kor(void (TavlixSpil::*kommando)()) {
