@@ -173,8 +173,8 @@ void Tmainform::udskrivPoint() {
 }
 
 void Tmainform::TimerTimer() {
+    // The control panel's commands follow when the event loop falls idle.
     kontrolform->spil().TimerTimer();
-    kontrolform->opdaterActions();
 }
 
 void Tmainform::showEvent(QShowEvent* event) {
