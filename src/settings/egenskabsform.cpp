@@ -105,6 +105,12 @@ Tegenskabsform::Tegenskabsform(TavlixOptions& options, const QString& lydDir,
     CheckBox03->setChecked(m_options.medtagGet);
     CheckBox04->setChecked(m_options.medtagFalit);
     antalLykkeEdit->setText(QString::number(m_options.antalLykke));
+
+    // Only the chosen sounds and the one being tried are kept decoded in memory.
+    keepChosenLoaded();
+    for (QComboBox* box : m_slots)
+        connect(box, &QComboBox::currentIndexChanged, this, &Tegenskabsform::keepChosenLoaded);
+    connect(lydfilBox, &QListWidget::currentRowChanged, this, &Tegenskabsform::keepChosenLoaded);
 }
 
 Tegenskabsform::~Tegenskabsform() = default;
@@ -288,7 +294,6 @@ void Tegenskabsform::hentLydfiler() {
             auto* item = new QListWidgetItem(file.chopped(4), lydfilBox);
             // The real name, so a file named "X.WAV" is found where names are case-sensitive.
             item->setData(Qt::UserRole, file);
-            m_player->preload(QDir(m_lydDir).filePath(file));
         }
         lydfilBox->setCurrentRow(0);
         QStringList items;
@@ -321,12 +326,30 @@ void Tegenskabsform::playEvent(int playNo) {
         playAlarm(m_slots[playNo - 1]->currentIndex(), 1);
 }
 
-void Tegenskabsform::playAlarm(int aIndex, int aAntal) {
+QString Tegenskabsform::lydfil(int aIndex) const {
     // 0 is "Ingen lyd"; a slot with nothing selected (-1) is silent as well.
     if (aIndex <= 0 || aIndex >= lydfilBox->count())
+        return {};
+    return QDir(m_lydDir).filePath(lydfilBox->item(aIndex)->data(Qt::UserRole).toString());
+}
+
+void Tegenskabsform::keepChosenLoaded() {
+    QList<int> indexes{lydfilBox->currentRow()};
+    for (const QComboBox* box : m_slots)
+        indexes << box->currentIndex();
+    QStringList paths;
+    for (int index : std::as_const(indexes)) {
+        const QString path = lydfil(index);
+        if (!path.isEmpty() && !paths.contains(path))
+            paths << path;
+    }
+    m_player->keepLoaded(paths);
+}
+
+void Tegenskabsform::playAlarm(int aIndex, int aAntal) {
+    const QString path = lydfil(aIndex);
+    if (path.isEmpty())
         return;
-    const QString path =
-        QDir(m_lydDir).filePath(lydfilBox->item(aIndex)->data(Qt::UserRole).toString());
     const int starts = aAntal == 0 ? 1 : aAntal;
     for (int i = 0; i < starts; ++i)
         m_player->play(path);

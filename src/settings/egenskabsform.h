@@ -94,6 +94,9 @@ private:
     QWidget* makeSlot(int slot, QComboBox*& box);
 
     void hentLydfiler();
+    // The path of item aIndex of lydfilBox; empty for "Ingen lyd" and no item.
+    QString lydfil(int aIndex) const;
+    void keepChosenLoaded();
     void setLydstyrke(int position);
     void antalLykkeChanged(const QString& text);
     void makeKnapClick();

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
-// Plays the game's WAV files. Starts are asynchronous; a new start of a sound
-// cuts off the same sound still playing.
+// Plays the game's WAV files. Starts are asynchronous; a new start cuts off the
+// sound still playing, whichever file it is.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
 
-    // Loads a file ahead so its first start has no decoding delay.
-    virtual void preload(const QString& path) = 0;
+    // Keeps these files loaded so their first start has no decoding delay, and lets
+    // go of every other file loaded before.
+    virtual void keepLoaded(const QStringList& paths) = 0;
     // Starts the file; a file that cannot be played gives the default beep.
     virtual void play(const QString& path) = 0;
     virtual void beep() = 0;

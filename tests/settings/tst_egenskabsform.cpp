@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -353,6 +354,31 @@ private slots:
         spil.bogstav = u'Q';
         spil.findBogstav();
         QCOMPARE(f.log.plays, QStringList{f.lyd(QStringLiteral("Dong.WAV"))});
+    }
+
+    // Only the files chosen in a slot and the one tried in the list are decoded.
+    void keepsChosenSoundsLoaded() {
+        Fixture f;
+        f.addSounds();
+        f.options.lydIndex1 = 1;
+        f.options.lydIndex6 = 1;
+        f.options.lydIndex2 = 2;
+        Tegenskabsform& form = f.make();
+        const auto loaded = [&f] {
+            QStringList files = f.log.loaded;
+            for (QString& file : files)
+                file = QFileInfo(file).fileName();
+            files.sort();
+            return files;
+        };
+        QCOMPARE(loaded(), (QStringList{"Alarm.wav", "Bjælde.wav"}));
+        form.lydbox3->setCurrentIndex(3);
+        QCOMPARE(loaded(), (QStringList{"Alarm.wav", "Bjælde.wav", "Dong.WAV"}));
+        form.lydbox2->setCurrentIndex(0);
+        form.lydbox3->setCurrentIndex(1);
+        QCOMPARE(loaded(), QStringList{"Alarm.wav"});
+        form.lydfilBox->setCurrentRow(2);
+        QCOMPARE(loaded(), (QStringList{"Alarm.wav", "Bjælde.wav"}));
     }
 
     void choicesApplyAtOnce() {
