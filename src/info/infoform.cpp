@@ -1,0 +1,396 @@
+#include "infoform.h"
+
+#include "infoweb.h"
+#include "messages.h"
+#include "struktur.h"
+#include "tavlixerror.h"
+#include "textfile.h"
+#include "urlform.h"
+#include "urlhistorik.h"
+#include "windowplacement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPluginLoader>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString soegeTjeneste = QStringLiteral("https://search.brave.com/search");
+
+QString& webModulSti() {
+    static QString sti;
+    return sti;
+}
+
+// The plugin beside the build when the program runs from the build tree, otherwise
+// where it is installed.
+QString standardWebModul() {
+    const QString mappe =
+        QCoreApplication::applicationDirPath().startsWith(QStringLiteral(TAVLIX_BUILD_DIR))
+            ? QStringLiteral(TAVLIX_WEBMODUL_BUILD)
+            : QStringLiteral(TAVLIX_WEBMODUL_INSTALL);
+    return mappe + QStringLiteral("/tavlix_webview");
+}
+
+QIcon ikon(QStyle::StandardPixmap p) {
+    return QApplication::style()->standardIcon(p);
+}
+
+} // namespace
+
+Tinfoform::Tinfoform(const QString& programdir_, const QString& optdir_, UrlHistorik& historik,
+                     QWidget* parent)
+    : QMainWindow(parent), m_historik(historik) {
+    setObjectName(QStringLiteral("infoform"));
+    setWindowTitle(QStringLiteral("Strukturer"));
+    strukturnavn = QStringLiteral("tavlix");
+    programdir = programdir_;
+    optdir = optdir_;
+    strukturdir = programdir + QStringLiteral("/Struktur");
+    QDir().mkpath(strukturdir);
+    optFilnavn = optdir + QStringLiteral("/information.txt");
+    makeActions();
+    makeLayout();
+    hentPlacering();
+    opstart = true;
+    connect(&m_historik, &UrlHistorik::changed, this, &Tinfoform::opdaterActions);
+    opdaterActions();
+}
+
+Tinfoform::~Tinfoform() = default;
+
+void Tinfoform::makeActions() {
+    auto lav = [this](QStyle::StandardPixmap p, const QString& hint) {
+        auto* a = new QAction(ikon(p), hint, this);
+        a->setToolTip(hint);
+        a->setStatusTip(hint);
+        return a;
+    };
+    Afirst = lav(QStyle::SP_MediaSkipBackward, QStringLiteral("Gå til første"));
+    Aback = lav(QStyle::SP_ArrowBack, QStringLiteral("Tilbage"));
+    Aforward = lav(QStyle::SP_ArrowForward, QStringLiteral("Frem"));
+    Alast = lav(QStyle::SP_MediaSkipForward, QStringLiteral("Gå til sidste"));
+    Ago = lav(QStyle::SP_BrowserReload, QStringLiteral("Opdater/Gå"));
+    connect(Afirst, &QAction::triggered, this, [this] { aabnHistorik(0); });
+    connect(Aback, &QAction::triggered, this, [this] { aabnHistorik(m_historik.urlIndex() - 1); });
+    connect(Aforward, &QAction::triggered, this,
+            [this] { aabnHistorik(m_historik.urlIndex() + 1); });
+    connect(Alast, &QAction::triggered, this, [this] { aabnHistorik(m_historik.antal() - 1); });
+    connect(Ago, &QAction::triggered, this, &Tinfoform::AgoExecute);
+}
+
+void Tinfoform::makeLayout() {
+    resize(760, 660);
+    setFixedWidth(760);
+    setMinimumHeight(660);
+
+    Splitter1 = new QSplitter;
+    Struktur = new TStruktur;
+    Struktur->setObjectName(QStringLiteral("Struktur"));
+    Struktur->setMinimumWidth(200);
+    Struktur->model().DataOn = true;
+    Struktur->setIkoner({ikon(QStyle::SP_FileIcon), ikon(QStyle::SP_DirIcon),
+                         ikon(QStyle::SP_DirOpenIcon), ikon(QStyle::SP_MessageBoxInformation),
+                         ikon(QStyle::SP_MessageBoxQuestion), ikon(QStyle::SP_DialogHelpButton),
+                         ikon(QStyle::SP_ComputerIcon), ikon(QStyle::SP_DesktopIcon),
+                         ikon(QStyle::SP_MediaVolume), ikon(QStyle::SP_FileDialogDetailedView)});
+    connect(Struktur, &TStruktur::StrukturClick, this, &Tinfoform::StrukturClick);
+
+    auto* hoejre = new QWidget;
+    hoejre->setMinimumWidth(400);
+    auto* hoejreLayout = new QVBoxLayout(hoejre);
+    hoejreLayout->setContentsMargins(0, 0, 0, 0);
+    ToolBar1 = new QToolBar;
+    ToolBar1->addAction(Afirst);
+    ToolBar1->addAction(Aback);
+    ToolBar1->addAction(Aforward);
+    ToolBar1->addAction(Alast);
+    Edit = new QLineEdit;
+    Edit->setObjectName(QStringLiteral("Edit"));
+    Edit->setMinimumWidth(317);
+    ToolBar1->addWidget(Edit);
+    ToolBar1->addAction(Ago);
+    urlListeKnap = new QToolButton;
+    urlListeKnap->setIcon(ikon(QStyle::SP_FileDialogListView));
+    urlListeKnap->setToolTip(QStringLiteral("Åben urllisten"));
+    urlListeKnap->setStatusTip(QStringLiteral("Åben urllisten"));
+    ToolBar1->addWidget(urlListeKnap);
+    connect(Edit, &QLineEdit::textChanged, this, &Tinfoform::opdaterActions);
+    connect(Edit, &QLineEdit::returnPressed, this, [this] {
+        if (Ago->isEnabled())
+            Ago->trigger();
+    });
+    connect(urlListeKnap, &QToolButton::clicked, this, [this] {
+        if (!m_urlform)
+            return;
+        if (!m_urlform->isVisible())
+            m_urlform->move(frameGeometry().center() - m_urlform->rect().center());
+        m_urlform->show();
+        m_urlform->raise();
+        m_urlform->activateWindow();
+    });
+
+    Web = new QWidget;
+    Web->setObjectName(QStringLiteral("Web"));
+    m_webLayout = new QVBoxLayout(Web);
+    m_webLayout->setContentsMargins(0, 0, 0, 0);
+    hoejreLayout->addWidget(ToolBar1);
+    hoejreLayout->addWidget(Web, 1);
+
+    Splitter1->addWidget(Struktur);
+    Splitter1->addWidget(hoejre);
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->setSizes({220, 540});
+    setCentralWidget(Splitter1);
+    infoBar = statusBar();
+}
+
+void Tinfoform::setUrlform(Turlform* form) {
+    m_urlform = form;
+    connect(form, &Turlform::aabnSide, this, &Tinfoform::aabnHistorik);
+}
+
+void Tinfoform::opdaterActions() {
+    Afirst->setEnabled(m_historik.kanFoerste());
+    Aback->setEnabled(m_historik.kanTilbage());
+    Aforward->setEnabled(m_historik.kanFrem());
+    Alast->setEnabled(m_historik.kanSidste());
+    Ago->setEnabled(!Edit->text().isEmpty());
+}
+
+// Four lines: top, left, width, height. Anything else, or a place no screen shows,
+// gives the centred default.
+void Tinfoform::hentPlacering() {
+    QList<int> tal;
+    try {
+        if (QFileInfo(optFilnavn).isFile()) {
+            for (const QString& linje : TextFile::read(optFilnavn)) {
+                bool ok = false;
+                const int v = linje.trimmed().toInt(&ok);
+                if (!ok)
+                    break;
+                tal.append(v);
+            }
+        }
+    } catch (const TavlixError&) {
+        tal.clear();
+    }
+    if (tal.size() >= 4 && tal[2] > 0 && tal[3] > 0 &&
+        WindowPlacement::reachable(QRect(tal[1], tal[0], tal[2], tal[3]))) {
+        move(tal[1], tal[0]);
+        resize(tal[2], tal[3]);
+        return;
+    }
+    if (const QScreen* skaerm = QGuiApplication::primaryScreen())
+        move(skaerm->availableGeometry().center() - rect().center());
+}
+
+void Tinfoform::gemPlacering() {
+    TextFile::write(optFilnavn, {QString::number(y()), QString::number(x()),
+                                 QString::number(width()), QString::number(height())});
+}
+
+void Tinfoform::closeEvent(QCloseEvent* event) {
+    try {
+        gemPlacering();
+    } catch (const TavlixError& e) {
+        Messages::error(e.message(), this);
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void Tinfoform::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!opstart)
+        return;
+    opstart = false;
+    lavWeb();
+    LoadStruktur(strukturnavn, QString());
+}
+
+void Tinfoform::foerApplikation() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void Tinfoform::setWebModul(const QString& sti) {
+    webModulSti() = sti;
+}
+
+void Tinfoform::lavWeb() {
+    const QString sti = webModulSti().isEmpty() ? standardWebModul() : webModulSti();
+    // The plugin stays loaded: the web engine does not survive being unloaded.
+    QPluginLoader loader(sti);
+    auto* plugin = qobject_cast<InfoWebPlugin*>(loader.instance());
+    QString fejl;
+    if (plugin)
+        m_web = plugin->create(Web, fejl);
+    else
+        fejl = QStringLiteral("Modulet \"%1\" kunne ikke indlæses.").arg(QFileInfo(sti).fileName());
+    if (!m_web) {
+        m_webFejl = QStringLiteral("Hjælpesiderne kan ikke vises. ") + fejl;
+        m_fejlLabel = new QLabel(m_webFejl);
+        m_fejlLabel->setWordWrap(true);
+        m_fejlLabel->setAlignment(Qt::AlignCenter);
+        m_webLayout->addWidget(m_fejlLabel);
+        return;
+    }
+    m_web->onNavigation = [this](const QUrl& url) { return WebBeforeNavigate2(url); };
+    m_web->onLoaded = [this](const QUrl& url, bool ok) { WebDocumentComplete(url, ok); };
+    m_web->onHover = [this](const QUrl& url) { webMouseOver(url); };
+    m_web->onNewWindow = [this](const QUrl&) { WebNewWindow2(); };
+    m_webLayout->addWidget(m_web->widget());
+}
+
+void Tinfoform::LoadStruktur(const QString& aStrukturname, const QString& openNodetekst) {
+    if (aStrukturname.compare(strukturnavn, Qt::CaseInsensitive) != 0)
+        m_historik.sletAlle();
+    strukturnavn = aStrukturname;
+    const QString N = QFileInfo(aStrukturname).completeBaseName();
+    StrukturModel& m = Struktur->model();
+    const QString mappe = strukturdir + QLatin1Char('/') + N;
+    m.Billedmappe = mappe + QStringLiteral("/Billeder/");
+    m.Strukturfile = mappe + QStringLiteral("/struktur.txt");
+    m.Datafile = mappe + QStringLiteral("/data.txt");
+    m.Infomappe = mappe + QStringLiteral("/tekstfiler/");
+    m.Htmlmappe = m.Infomappe + QStringLiteral("Design og funktioner/");
+    try {
+        m.HentStruktur();
+    } catch (const TavlixError& e) {
+        Messages::error(e.message(), this);
+    }
+    if (m.isEmpty())
+        return;
+    const QString tekst = openNodetekst.isEmpty() ? m.rodder().front()->tekst : openNodetekst;
+    if (StrukturNode* node = m.find(tekst, Qt::CaseSensitive)) {
+        m.select(node);
+        aabnNode(true);
+    }
+    setWindowTitle(N);
+}
+
+bool Tinfoform::goToInfo(const QString& openNodetekst) {
+    if (!isVisible())
+        show();
+    StrukturModel& m = Struktur->model();
+    if (m.isEmpty())
+        return false;
+    const QString tekst = openNodetekst.isEmpty() ? m.rodder().front()->tekst : openNodetekst;
+    StrukturNode* node = m.find(tekst, Qt::CaseInsensitive);
+    m.select(node ? node : m.rodder().front().get());
+    aabnNode(node != nullptr);
+    return node != nullptr;
+}
+
+void Tinfoform::aabnNode(bool fundet) {
+    if (fundet)
+        Struktur->expand(Struktur->model().selected());
+    StrukturClick();
+}
+
+void Tinfoform::StrukturClick() {
+    const StrukturModel& m = Struktur->model();
+    const QString fil = m.sideFil(m.selected());
+    if (!fil.isEmpty())
+        naviger(fil);
+}
+
+void Tinfoform::naviger(const QString& fil) {
+    if (m_web)
+        m_web->load(QUrl::fromLocalFile(fil));
+}
+
+void Tinfoform::aabnHistorik(int index) {
+    if (m_historik.antal() == 0 || index < 0)
+        return;
+    const QString side = m_historik.gaaTil(index);
+    naviKlikket = true;
+    naviger(Struktur->model().Infomappe + side);
+}
+
+void Tinfoform::fokusWeb() {
+    if (m_web)
+        m_web->widget()->setFocus();
+    activateWindow();
+}
+
+QUrl Tinfoform::soegeAdresse(const QString& tekst) {
+    QUrl url(soegeTjeneste);
+    QUrlQuery query;
+    // QUrlQuery leaves "+" alone, which a server reads as a space.
+    query.addQueryItem(QStringLiteral("q"),
+                       QString(tekst).replace(QLatin1Char('+'), QStringLiteral("%2B")));
+    url.setQuery(query);
+    return url;
+}
+
+void Tinfoform::AgoExecute() {
+    const QString tekst = Edit->text();
+    if (tekst.isEmpty())
+        return;
+    const QString fil = Struktur->model().Infomappe + tekst;
+    if (!sideNavn(QUrl::fromLocalFile(fil)).isEmpty())
+        naviger(fil);
+    else if (m_web)
+        m_web->load(soegeAdresse(tekst));
+}
+
+QString Tinfoform::sideNavn(const QUrl& url) const {
+    if (!url.isLocalFile())
+        return {};
+    const QFileInfo fil(url.toLocalFile());
+    const QString mappe = QFileInfo(Struktur->model().Infomappe).canonicalFilePath();
+    const QString sti = fil.canonicalFilePath();
+    if (!fil.isFile() || mappe.isEmpty() || !sti.startsWith(mappe + QLatin1Char('/')))
+        return {};
+    return sti.mid(mappe.size() + 1);
+}
+
+bool Tinfoform::WebBeforeNavigate2(const QUrl& url) {
+    m_dokument = false;
+    return !tilladNavigation || tilladNavigation(url);
+}
+
+void Tinfoform::WebDocumentComplete(const QUrl& url, bool ok) {
+    m_dokument = true;
+    // A history step that failed must not keep the next visit out of the history.
+    const bool fraHistorik = naviKlikket;
+    naviKlikket = false;
+    const QString side = ok ? sideNavn(url) : QString();
+    if (!side.isEmpty()) {
+        if (!fraHistorik)
+            m_historik.besoeg(side);
+        Edit->setText(side);
+    }
+    emit dokumentKomplet(url, ok);
+}
+
+void Tinfoform::webMouseOver(const QUrl& url) {
+    if (!m_dokument)
+        return;
+    infoBar->clearMessage();
+    globalUrl.clear();
+    if (url.isEmpty() || !QUrl(url.toString(QUrl::FullyEncoded), QUrl::StrictMode).isValid())
+        return;
+    globalUrl = url;
+    const QString side = sideNavn(url);
+    infoBar->showMessage(side.isEmpty() ? url.toDisplayString() : side);
+}
+
+void Tinfoform::WebNewWindow2() {
+    if (!globalUrl.isEmpty() && m_web)
+        m_web->load(globalUrl);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class InfoWeb;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class QVBoxLayout;
+class TStruktur;
+class Turlform;
+class UrlHistorik;
+
+// The information window: the help structure's tree at the left, the chosen page in
+// a web view at the right, a history of visited pages and an address box. The web
+// view comes from a plugin loaded at the first showing; without it the window says so.
+class Tinfoform : public QMainWindow {
+    Q_OBJECT
+public:
+    Tinfoform(const QString& programdir, const QString& optdir, UrlHistorik& historik,
+              QWidget* parent = nullptr);
+    ~Tinfoform() override;
+
+    // The window that lists the history, shown by urlListeKnap.
+    void setUrlform(Turlform* form);
+
+    void LoadStruktur(const QString& aStrukturname, const QString& openNodetekst);
+    // Shows the window at the node named openNodetekst (case ignored); false when no
+    // node has that name, and the first node's page is shown instead.
+    bool goToInfo(const QString& openNodetekst);
+    // Opens history position index, as the history's own commands do.
+    void aabnHistorik(int index);
+    // Gives the keyboard to the web view (or to the window without one).
+    void fokusWeb();
+    // Loads the search for the address box's text, or the page file it names.
+    void AgoExecute();
+
+    // The search service of the address box; the text goes into its key q.
+    static QUrl soegeAdresse(const QString& tekst);
+    // To be called before the application object is made: the web engine, loaded
+    // later from a plugin, shares its graphics contexts with the application.
+    static void foerApplikation();
+    // Where the web view's plugin is looked for; empty means the standard places.
+    static void setWebModul(const QString& sti);
+
+    QString programdir;
+    QString optdir;
+    QString optFilnavn;
+    QString strukturdir;
+    QString strukturnavn;
+    bool opstart = false;
+    QUrl globalUrl;
+    bool naviKlikket = false;
+    // Every navigation passes here first; false refuses it. Tests keep them offline.
+    std::function<bool(const QUrl&)> tilladNavigation;
+
+    TStruktur* Struktur;
+    QSplitter* Splitter1;
+    QToolBar* ToolBar1;
+    QLineEdit* Edit;
+    QToolButton* urlListeKnap;
+    QWidget* Web;
+    QStatusBar* infoBar;
+    QAction* Afirst;
+    QAction* Aback;
+    QAction* Aforward;
+    QAction* Alast;
+    QAction* Ago;
+
+    // The loaded view, or null before the first showing or when it is missing.
+    InfoWeb* web() const { return m_web.get(); }
+    // Why there is no view; empty when there is one or before the first showing.
+    QString webFejl() const { return m_webFejl; }
+
+signals:
+    // A page finished loading, whether or not it entered the history.
+    void dokumentKomplet(const QUrl& url, bool ok);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void makeLayout();
+    void makeActions();
+    void opdaterActions();
+    void hentPlacering();
+    void gemPlacering();
+    void lavWeb();
+    void StrukturClick();
+    void aabnNode(bool fundet);
+    void naviger(const QString& fil);
+    bool WebBeforeNavigate2(const QUrl& url);
+    void WebDocumentComplete(const QUrl& url, bool ok);
+    void webMouseOver(const QUrl& url);
+    void WebNewWindow2();
+    // The page's name relative to the page folder; empty for anything outside it.
+    QString sideNavn(const QUrl& url) const;
+
+    UrlHistorik& m_historik;
+    Turlform* m_urlform = nullptr;
+    QVBoxLayout* m_webLayout = nullptr;
+    QLabel* m_fejlLabel = nullptr;
+    std::unique_ptr<InfoWeb> m_web;
+    QString m_webFejl;
+    bool m_dokument = false;
+};
