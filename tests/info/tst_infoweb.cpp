@@ -122,11 +122,9 @@ private slots:
     }
 
     void addressBox() {
-        QSignalSpy spy(info.get(), &Tinfoform::dokumentKomplet);
         info->Edit->setText("Emner.html");
         info->Ago->trigger();
-        QVERIFY(vent(spy));
-        QCOMPARE(historik.aktuel(), "Emner.html");
+        QTRY_COMPARE_WITH_TIMEOUT(historik.aktuel(), "Emner.html", 30000);
 
         // Text that is no page, a web address too, becomes a search.
         navigationer.clear();
@@ -140,18 +138,20 @@ private slots:
     }
 
     void nodeNames() {
-        QSignalSpy spy(info.get(), &Tinfoform::dokumentKomplet);
+        navigationer.clear();
         info->LoadStruktur("tavlix", "emner"); // case counts here: nothing opens
-        QVERIFY(!spy.wait(1500));
+        QTest::qWait(1000);
+        QVERIFY(navigationer.isEmpty());
         QVERIFY(!info->Struktur->model().selected());
 
+        const int foer = historik.antal();
         QVERIFY(info->goToInfo("emner")); // case ignored here
         QCOMPARE(info->Struktur->model().selected()->tekst, "Emner");
-        QVERIFY(vent(spy));
+        QTRY_COMPARE_WITH_TIMEOUT(historik.antal(), foer + 1, 30000);
+        QCOMPARE(historik.aktuel(), "Emner.html");
         QVERIFY(!info->goToInfo("ingen"));
         QCOMPARE(info->Struktur->model().selected()->tekst, "Start");
-        QVERIFY(vent(spy));
-        QCOMPARE(historik.aktuel(), "Start.html");
+        QTRY_COMPARE_WITH_TIMEOUT(historik.aktuel(), "Start.html", 30000);
     }
 
     void cleanupTestCase() { info.reset(); }
