@@ -2,6 +2,7 @@
 
 #include "billeder.h"
 #include "compotekst.h"
+#include "firststart.h"
 #include "hintrouter.h"
 #include "kontrolform.h"
 #include "styles.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,7 +96,10 @@ Tmainform::~Tmainform() = default;
 
 void Tmainform::FormCreate(const QString& root) {
     static_cast<DataFolders&>(*this) = DataFolders::under(root);
+    const bool nyRod = !QFileInfo::exists(programDir);
     DataFolders::create();
+    if (nyRod)
+        FirstStart::fillShipped(*this);
     hentOptions();
     opstart = true;
 }

@@ -2,6 +2,7 @@
 
 #include "emneform.h"
 #include "filelistbox.h"
+#include "fileops.h"
 #include "hintrouter.h"
 #include "tavlixfonts.h"
 
@@ -20,6 +21,7 @@ class TstMainform : public QObject {
 
 private slots:
     void foersteStart();
+    void foersteStartMedSkabelon();
     void lukUdenOptions_data();
     void lukUdenOptions();
     void layout();
@@ -52,6 +54,37 @@ void TstMainform::foersteStart() {
     QCOMPARE(linjer.size(), 19);
     QCOMPARE(linjer.at(0), QString("Iceberg Classico"));
     QCOMPARE(linjer.at(1), QString("1"));
+}
+
+// A new data folder gets the shipped starting content: the family is loaded, the
+// topic chooser lists the topics, and a double-click on one makes the game ready.
+// Only a new folder is filled: a topic the user put away stays away.
+void TstMainform::foersteStartMedSkabelon() {
+    VinduerFixture f;
+    f.rod = f.dir.filePath("Tavlixmappe");
+    int emner = 0;
+    f.iModal<Temneform>([&emner](Temneform* e) {
+        emner = e->emneListe->count();
+        const auto fundet = e->emneListe->findItems("Dyr", Qt::MatchExactly);
+        const QPoint p = e->emneListe->visualItemRect(fundet.value(0)).center();
+        QTest::mouseDClick(e->emneListe->viewport(), Qt::LeftButton, {}, p);
+    });
+    f.start();
+    QTRY_COMPARE(f.k().infoBar->currentMessage(), QString("Tryk nyt ord for at begynde tavlixen"));
+    QVERIFY(emner >= 10);
+    QCOMPARE(VinduerFixture::tekster(f.m().deltagerSkema->TekstListe(), 4),
+             QStringList({"", "Point", "Mor", "0"}));
+    QVERIFY(f.k().nytOrdKnap->isEnabled());
+    QVERIFY(f.m().medtagFalit);
+    QVERIFY(f.m().close());
+    f.v.reset();
+
+    FileOps::moveFile(f.rod + "/Emner1/Dyr.txt", f.rod + "/Emnelager1/Dyr.txt");
+    QFile::remove(f.rod + "/Options/Options.txt");
+    f.start();
+    QVERIFY(!QFile::exists(f.rod + "/Emner1/Dyr.txt"));
+    QVERIFY(!QFile::exists(f.rod + "/Options/Options.txt"));
+    QCOMPARE(f.m().medtagFalit, false);
 }
 
 void TstMainform::lukUdenOptions_data() {

@@ -53,6 +53,7 @@ private:
 // The real windows on a data folder of their own.
 struct VinduerFixture {
     QTemporaryDir dir;
+    QString rod; // the data root; dir itself when empty
     HeleOmgangeRandom random;
     std::unique_ptr<TavlixVinduer> v;
     inline static QStringList beskeder;
@@ -82,7 +83,7 @@ struct VinduerFixture {
     }
 
     void start() {
-        v = std::make_unique<TavlixVinduer>(dir.path(), random);
+        v = std::make_unique<TavlixVinduer>(rod.isEmpty() ? dir.path() : rod, random);
         v->show();
         QVERIFY(QTest::qWaitForWindowExposed(v->mainform.get()));
         QVERIFY(QTest::qWaitForWindowExposed(v->kontrolform.get()));

@@ -1,0 +1,160 @@
+#include "ansicodec.h"
+#include "danishorder.h"
+#include "datafolders.h"
+#include "effectsoundplayer.h"
+#include "fileops.h"
+#include "firststart.h"
+#include "options.h"
+#include "shippeddata.h"
+#include "textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+// The starting content a new data folder gets: what the build lays out must be
+// playable as it stands.
+class TstTavlixmappe : public QObject {
+    Q_OBJECT
+
+    QString m_mappe;
+
+    QStringList filer(const QString& under, const QString& endelse) const {
+        return FileOps::listFiles(m_mappe + u'/' + under, endelse);
+    }
+
+    // Windows-1252 without a mark, CR LF after every line; the decoded lines.
+    static QStringList tekstfil(const QString& sti) {
+        QFile f(sti);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = f.readAll();
+        TextEncoding enc = TextEncoding::Utf8Bom;
+        const QStringList linjer = TextFile::decode(bytes, &enc);
+        if (enc != TextEncoding::Ansi || TextFile::encode(linjer) != bytes)
+            return {};
+        return linjer;
+    }
+
+    static void ord(const QString& fil, const QString& linje) {
+        QVERIFY2(!linje.trimmed().isEmpty(), qPrintable(fil));
+        QVERIFY2(linje.size() <= 30, qPrintable(fil + ": " + linje));
+        QVERIFY2(AnsiCodec::canEncode(linje), qPrintable(fil + ": " + linje));
+    }
+
+private slots:
+    void initTestCase() {
+        m_mappe = ShippedData::subfolder(QString::fromUtf16(FirstStart::templateName));
+        QVERIFY2(!m_mappe.isEmpty(), "the build lays out the starting data folder");
+    }
+
+    void emnerMedFastKategori() {
+        const QStringList emner = filer("Emner1", ".txt");
+        QVERIFY(emner.size() >= 10);
+        for (const QString& emne : emner) {
+            const QStringList linjer = tekstfil(m_mappe + "/Emner1/" + emne);
+            QVERIFY2(linjer.size() >= 13 && linjer.size() <= 26, qPrintable(emne));
+            for (const QString& linje : linjer)
+                ord(emne, linje);
+            QCOMPARE(QSet<QString>(linjer.begin(), linjer.end()).size(), linjer.size());
+        }
+    }
+
+    void emnerMedFlereKategorier() {
+        const QStringList emner = filer("Emner2", ".txt");
+        QVERIFY(!emner.isEmpty());
+        for (const QString& emne : emner) {
+            const QStringList linjer = tekstfil(m_mappe + "/Emner2/" + emne);
+            QVERIFY2(linjer.size() >= 14 && linjer.size() % 2 == 0, qPrintable(emne));
+            for (const QString& linje : linjer)
+                ord(emne, linje);
+        }
+    }
+
+    void deltagere() {
+        const QStringList filerne = filer("Deltagere", ".txt");
+        QCOMPARE(filerne.size(), 2);
+        for (const QString& fil : filerne) {
+            const QStringList navne = tekstfil(m_mappe + "/Deltagere/" + fil);
+            QVERIFY2(navne.size() >= 2 && navne.size() <= 10, qPrintable(fil));
+            for (const QString& navn : navne)
+                ord(fil, navn);
+        }
+    }
+
+    // Each sound is a plain 16-bit PCM mono WAV, short, and loads in the game's player.
+    void lyde() {
+        const QStringList lyde = filer("Lydfiler", ".wav");
+        QCOMPARE(lyde.size(), 6);
+        EffectSoundPlayer player;
+        for (const QString& lyd : lyde) {
+            const QString sti = m_mappe + "/Lydfiler/" + lyd;
+            QFile f(sti);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray b = f.readAll();
+            QVERIFY2(b.size() > 44 && b.startsWith("RIFF") && b.mid(8, 8) == "WAVEfmt ",
+                     qPrintable(lyd));
+            const auto u16 = [&b](int at) {
+                return qFromLittleEndian<quint16>(b.constData() + at);
+            };
+            const auto u32 = [&b](int at) {
+                return qFromLittleEndian<quint32>(b.constData() + at);
+            };
+            QCOMPARE(u32(4), quint32(b.size() - 8));
+            QCOMPARE(u32(16), 16u);
+            QCOMPARE(u16(20), 1);  // PCM
+            QCOMPARE(u16(22), 1);  // mono
+            QCOMPARE(u16(34), 16); // bits
+            QCOMPARE(b.mid(36, 4), QByteArray("data"));
+            QCOMPARE(u32(40), quint32(b.size() - 44));
+            const double sekunder = (b.size() - 44) / 2.0 / u32(24);
+            QVERIFY2(sekunder > 0.2 && sekunder < 1.5, qPrintable(lyd));
+            player.preload(sti);
+            QTRY_VERIFY2(player.isLoaded(sti), qPrintable(lyd));
+        }
+    }
+
+    // The options choose a sound for every event, by its place in the settings
+    // window's list ("Ingen lyd" first, then the files in order), and remember the family.
+    void options() {
+        const QString sti = m_mappe + "/Options/Options.txt";
+        QCOMPARE(tekstfil(sti).size(), 19);
+        TavlixOptions o;
+        QVERIFY(OptionsFile::read(sti, o));
+        QCOMPARE(o.designname, QString("Iceberg Classico"));
+        QCOMPARE(o.optHentDeltagere, u'1');
+        QCOMPARE(o.optDeltagerfil, QString("Familien.txt"));
+        const QStringList lyde = filer("Lydfiler", ".wav");
+        const auto lyd = [&lyde](int index) { return lyde.value(index - 1); };
+        QCOMPARE(lyd(o.lydIndex1), QString("Bogstav.wav"));
+        QCOMPARE(lyd(o.lydIndex2), QString("Ikke fundet.wav"));
+        QCOMPARE(lyd(o.lydIndex3), QString("U-Tur.wav"));
+        QCOMPARE(lyd(o.lydIndex4), QString("X-Tur.wav"));
+        QCOMPARE(lyd(o.lydIndex5), QString("Hele ordet.wav"));
+        QCOMPARE(lyd(o.lydIndex6), QString("Falit.wav"));
+        QVERIFY(o.medtagXtur && o.medtagUtur && o.medtagGet && o.medtagFalit);
+        QCOMPARE(o.antalLykke, 32);
+        // No window position: the first start places the windows on the screen.
+        QVERIFY(!o.hasMainPos);
+    }
+
+    // Copied into a new root, the remembered family is a full path that exists.
+    void fyldNyRod() {
+        QTemporaryDir tmp;
+        const DataFolders d = DataFolders::under(tmp.filePath("Tavlixmappe"));
+        d.create();
+        const QStringList kopieret = FirstStart::fill(d, m_mappe);
+        QVERIFY(kopieret.contains("Emner1/Dyr.txt"));
+        QVERIFY(kopieret.contains("Lydfiler/Falit.wav"));
+        TavlixOptions o;
+        QVERIFY(OptionsFile::read(d.optFilnavn, o));
+        QCOMPARE(o.optDeltagerfil, d.deltagerDir + "/Familien.txt");
+        QVERIFY(QFile::exists(o.optDeltagerfil));
+        QCOMPARE(o.lydIndex6, 2);
+    }
+};
+
+QTEST_MAIN(TstTavlixmappe)
+#include "tst_tavlixmappe.moc"
