@@ -88,7 +88,7 @@ private slots:
     void lyde() {
         const QStringList lyde = filer("Lydfiler", ".wav");
         QCOMPARE(lyde.size(), 6);
-        EffectSoundPlayer player;
+        QStringList stier;
         for (const QString& lyd : lyde) {
             const QString sti = m_mappe + "/Lydfiler/" + lyd;
             QFile f(sti);
@@ -111,9 +111,12 @@ private slots:
             QCOMPARE(u32(40), quint32(b.size() - 44));
             const double sekunder = (b.size() - 44) / 2.0 / u32(24);
             QVERIFY2(sekunder > 0.2 && sekunder < 1.5, qPrintable(lyd));
-            player.preload(sti);
-            QTRY_VERIFY2(player.isLoaded(sti), qPrintable(lyd));
+            stier << sti;
         }
+        EffectSoundPlayer player;
+        player.keepLoaded(stier);
+        for (const QString& sti : std::as_const(stier))
+            QTRY_VERIFY2(player.isLoaded(sti), qPrintable(sti));
     }
 
     // The options choose a sound for every event, by its place in the settings
