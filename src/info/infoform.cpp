@@ -2,6 +2,7 @@
 
 #include "infoweb.h"
 #include "messages.h"
+#include "shippeddata.h"
 #include "struktur.h"
 #include "tavlixerror.h"
 #include "textfile.h"
@@ -218,12 +219,27 @@ void Tinfoform::showEvent(QShowEvent* event) {
     if (!opstart)
         return;
     opstart = false;
+    kopierHjaelp();
     lavWeb();
     LoadStruktur(strukturnavn, QString());
 }
 
 void Tinfoform::foerApplikation() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+// The shipped help comes into a data folder that lacks it; a structure that is there
+// is the user's and stays as it is.
+void Tinfoform::kopierHjaelp() {
+    const QString maal = strukturdir + QStringLiteral("/tavlix");
+    const QString kilde = ShippedData::subfolder(QStringLiteral("Struktur"));
+    if (QFileInfo::exists(maal) || kilde.isEmpty())
+        return;
+    try {
+        ShippedData::copyTree(kilde + QStringLiteral("/tavlix"), maal);
+    } catch (const TavlixError& e) {
+        Messages::error(e.message(), this);
+    }
 }
 
 void Tinfoform::setWebModul(const QString& sti) {

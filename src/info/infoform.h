@@ -93,6 +93,7 @@ private:
     void opdaterActions();
     void hentPlacering();
     void gemPlacering();
+    void kopierHjaelp();
     void lavWeb();
     void StrukturClick();
     void aabnNode(bool fundet);
