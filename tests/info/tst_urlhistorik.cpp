@@ -147,15 +147,33 @@ private slots:
         QVERIFY(!info.goToInfo("Emner"));
     }
 
-    void missingWebModule() {
+    // The first showing copies the shipped help into a data folder without it and
+    // loads it; without the web view the window says why.
+    void firstShowing() {
         QTemporaryDir dir;
         UrlHistorik h;
         Tinfoform info(dir.path(), dir.path(), h);
         QVERIFY(info.webFejl().isEmpty()); // nothing loaded before the first showing
+        QVERIFY(!QFile::exists(dir.filePath("Struktur/tavlix")));
         info.show();
+        QVERIFY(QFile::exists(dir.filePath("Struktur/tavlix/tekstfiler/emner.html")));
+        QCOMPARE(info.windowTitle(), "tavlix");
+        QVERIFY(info.goToInfo("emner"));
         QVERIFY(!info.web());
         QVERIFY(info.webFejl().startsWith("Hjælpesiderne kan ikke vises."));
-        QVERIFY(info.Web->findChild<QLabel*>()->text() == info.webFejl());
+        QCOMPARE(info.Web->findChild<QLabel*>()->text(), info.webFejl());
+    }
+
+    void ownStructureIsKept() {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("Struktur/tavlix")));
+        TextFile::write(dir.filePath("Struktur/tavlix/struktur.txt"), {"Egen"});
+        UrlHistorik h;
+        Tinfoform info(dir.path(), dir.path(), h);
+        info.show();
+        QCOMPARE(QDir(dir.filePath("Struktur/tavlix")).entryList(QDir::Files),
+                 QStringList({"data.txt", "struktur.txt"})); // the data file made from it
+        QCOMPARE(TextFile::read(dir.filePath("Struktur/tavlix/struktur.txt")), QStringList{"Egen"});
     }
 
     void placement_data() {
