@@ -1,5 +1,6 @@
 #include "billeder.h"
 #include "datafolders.h"
+#include "infoform.h"
 #include "kontrolform.h"
 #include "mainform.h"
 #include "messages.h"
@@ -9,6 +10,7 @@
 #include "tavlixvinduer.h"
 
 int main(int argc, char* argv[]) {
+    Tinfoform::foerApplikation();
     TavlixApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlix"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));

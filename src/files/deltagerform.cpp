@@ -55,6 +55,7 @@ QWidget* Tdeltagerform::makeFileSide() {
     filBar->addAction(aDeltagerRename);
     deltagerEdit = new QLineEdit;
     deltagerEdit->setReadOnly(true);
+    infoKnap = infoButton(QStringLiteral("Deltagere"), QStringLiteral("Information om deltagere"));
     Button1 = actionButton(AloadDeltagerfil);
 
     auto* side = new QWidget;
@@ -66,7 +67,10 @@ QWidget* Tdeltagerform::makeFileSide() {
     v->addWidget(filBar);
     v->addWidget(new QLabel(QStringLiteral("Valgt deltagerfil")));
     v->addWidget(deltagerEdit);
-    v->addWidget(Button1);
+    auto* knapper = new QHBoxLayout;
+    knapper->addWidget(infoKnap);
+    knapper->addWidget(Button1, 1);
+    v->addLayout(knapper);
     return side;
 }
 

@@ -28,6 +28,7 @@ public:
     QListWidget* delListe;
     QLineEdit* filnavnEdit;
     QPushButton* Button1;
+    QPushButton* infoKnap;
     QPushButton* Knap2;
     QPushButton* Knap3;
     QPushButton* Knap4;

@@ -68,6 +68,7 @@ QWidget* Temneform::makeFileSide() {
     filBar->addAction(aEmneRename);
     emneEdit = new QLineEdit;
     emneEdit->setReadOnly(true);
+    infoKnap = infoButton(QStringLiteral("Emner"), QStringLiteral("Information om emner"));
     Knap1 = actionButton(AloadEmnefil);
 
     auto* side = new QWidget;
@@ -80,7 +81,10 @@ QWidget* Temneform::makeFileSide() {
     v->addWidget(filBar);
     v->addWidget(new QLabel(QStringLiteral("Valgt emnefil")));
     v->addWidget(emneEdit);
-    v->addWidget(Knap1);
+    auto* knapper = new QHBoxLayout;
+    knapper->addWidget(infoKnap);
+    knapper->addWidget(Knap1, 1);
+    v->addLayout(knapper);
     return side;
 }
 

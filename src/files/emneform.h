@@ -35,6 +35,7 @@ public:
     QListWidget* nyEmneListe;
     QLineEdit* redigerEdit;
     QLineEdit* filnavnEdit;
+    QPushButton* infoKnap;
     QPushButton* Knap1;
     QPushButton* Knap3;
     QPushButton* NytEmneKnap;

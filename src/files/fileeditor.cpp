@@ -38,6 +38,18 @@ QPushButton* FileEditor::actionButton(QAction* action) {
     return button;
 }
 
+QPushButton* FileEditor::infoButton(const QString& node, const QString& hint) {
+    auto* button = new QPushButton(QStringLiteral("Info"));
+    button->setObjectName(QStringLiteral("infoKnap"));
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
+    connect(button, &QPushButton::clicked, this, [this, node] {
+        if (helpInfo)
+            helpInfo(node);
+    });
+    return button;
+}
+
 QToolBar* FileEditor::toolBar() {
     auto* bar = new QToolBar;
     bar->setIconSize(QSize(16, 16));

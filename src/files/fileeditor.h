@@ -4,6 +4,8 @@
 #include "editoricons.h"
 #include "shelving.h"
 
+#include <functional>
+
 class EntryList;
 class FileListBox;
 class QAction;
@@ -19,6 +21,10 @@ class TspmForm;
 // window. The enabling rules are evaluated whenever something they read changes.
 class FileEditor : public EditorDialog {
     Q_OBJECT
+public:
+    // Opens a help page by its tree node name; "Info" does nothing until it is set.
+    std::function<void(const QString&)> helpInfo;
+
 protected:
     FileEditor(TspmForm& spm, QWidget* parent);
 
@@ -32,6 +38,8 @@ protected:
     // A push button that shows action's caption and state and runs it.
     QPushButton* actionButton(QAction* action);
     QToolBar* toolBar();
+    // "Info": opens the help page of the tree node named node.
+    QPushButton* infoButton(const QString& node, const QString& hint);
     // The file half at the left, a 5-pixel strip, the entry half at the right.
     void layOut(QWidget* fileSide, QWidget* entrySide);
     // An edit box with its button at the right, added to column.

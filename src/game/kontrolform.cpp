@@ -270,6 +270,10 @@ void Tkontrolform::makeActions() {
                            QStringLiteral("Lyd og designegenskaber"),
                            ikon("preferences-system", "E", QColor(0, 130, 130)));
     connect(mEgenskaber, &QAction::triggered, this, &Tkontrolform::visEgenskaber);
+    Ainformation = handling(this, QStringLiteral("Information"), QStringLiteral("Information..."),
+                            QStringLiteral("Information om tavlix"),
+                            ikon("help-contents", "?", QColor(0, 0, 160)), QKeySequence("Ctrl+I"));
+    connect(Ainformation, &QAction::triggered, this, &Tkontrolform::visInformationVindue);
     mOmTavlix = handling(this, QStringLiteral("Information"), QStringLiteral("Om Tavlix..."),
                          QString(), ikon("help-about", "i", QColor(0, 0, 160)));
     connect(mOmTavlix, &QAction::triggered, this, &Tkontrolform::visOmTavlix);
@@ -305,12 +309,14 @@ void Tkontrolform::makeMenu() {
     mDeltagere->addSeparator();
     mDeltagere->addAction(aGemHentDeltagere);
     mInformation = menu(QStringLiteral("Information"));
+    mInformation->addAction(Ainformation);
+    mInformation->addSeparator();
     mInformation->addAction(Ahjemmeside);
     mInformation->addSeparator();
     mInformation->addAction(mOmTavlix);
     // Actions reach their shortcuts only while they belong to a shown widget.
     addActions({Aemnefil, Adeltagere, Atavlix, AgemTavlix, AhentTavlix, AlukTavlix, AskrivEmnefil,
-                AheleBegrebet, AskrivDeltagerfil, aGemHentDeltagere, Ahjemmeside});
+                AheleBegrebet, AskrivDeltagerfil, aGemHentDeltagere, Ahjemmeside, Ainformation});
 }
 
 void Tkontrolform::showEvent(QShowEvent* event) {

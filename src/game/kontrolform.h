@@ -60,7 +60,7 @@ public:
     QAction* AhentTavlix;
     QAction* AlukTavlix;
     QAction* AskrivEmnefil;
-    QAction* Ainformation = nullptr;
+    QAction* Ainformation;
     QAction* AheleBegrebet;
     QAction* AskrivDeltagerfil;
     QAction* aGemHentDeltagere;

@@ -536,6 +536,8 @@ void Tmainform::makeTrayIcon() {
     menu->addAction(aVisKontrolpanel);
     if (egenskabsform)
         menu->addAction(aEgenskaber);
+    if (kontrolform)
+        menu->addAction(kontrolform->Ainformation);
     menu->addAction(aLukProgram);
     menu->setToolTipsVisible(true);
     trayIcon->setContextMenu(menu);

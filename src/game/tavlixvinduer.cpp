@@ -2,8 +2,11 @@
 
 #include "aboutbox.h"
 #include "hintrouter.h"
+#include "infoform.h"
 #include "kontrolform.h"
 #include "mainform.h"
+#include "urlform.h"
+#include "urlhistorik.h"
 
 #ifdef TAVLIX_HAS_EDITORS
 #include "deltagerform.h"
@@ -49,7 +52,18 @@ TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random) {
     k.deltagerDialog = [&e](QString& navn) { return e.vaelgDeltagerfil(navn); };
     QObject::connect(&k, &Tkontrolform::skrivEmnefil, &k, [&e] { e.askrivEmnefil(); });
     QObject::connect(&k, &Tkontrolform::skrivDeltagerfil, &k, [&e] { e.askrivDeltagerfil(); });
+    emneform->helpInfo = [this](const QString& S) { HelpInfo(S); };
+    deltagerform->helpInfo = [this](const QString& S) { HelpInfo(S); };
 #endif
+
+    // The help windows cost nothing until the information window is first shown.
+    urlHistorik = std::make_unique<UrlHistorik>();
+    infoform = std::make_unique<Tinfoform>(mainform->programDir, mainform->optDir, *urlHistorik);
+    urlform = std::make_unique<Turlform>(*urlHistorik);
+    infoform->setUrlform(urlform.get());
+    infoform->setAttribute(Qt::WA_QuitOnClose, false);
+    urlform->setAttribute(Qt::WA_QuitOnClose, false);
+    QObject::connect(&k, &Tkontrolform::visInformationVindue, infoform.get(), &Tinfoform::vis);
 
 #ifdef TAVLIX_HAS_SETTINGS
     egenskabsform = std::make_unique<Tegenskabsform>(*mainform, mainform->LydDir);
@@ -57,6 +71,7 @@ TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random) {
     Tegenskabsform& eg = *egenskabsform;
     mainform->setEgenskabsform(&eg);
     k.lydEvent = [&eg](int n) { eg.playEvent(n); };
+    eg.helpInfo = [this](const QString& S) { HelpInfo(S); };
     QObject::connect(&k, &Tkontrolform::visEgenskaber, mainform->aEgenskaber, &QAction::trigger);
 #else
     k.mEgenskaber->setVisible(false);
@@ -68,4 +83,9 @@ TavlixVinduer::~TavlixVinduer() = default;
 
 void TavlixVinduer::show() {
     mainform->show();
+}
+
+void TavlixVinduer::HelpInfo(const QString& S) {
+    infoform->goToInfo(S);
+    infoform->fokusWeb();
 }

@@ -9,7 +9,8 @@ add_library(tavlix_windows STATIC
   tavlixvinduer.cpp
 )
 target_include_directories(tavlix_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(tavlix_windows PUBLIC tavlix_engine tavlix_controls tavlix_platform Qt6::Widgets)
+target_link_libraries(tavlix_windows PUBLIC tavlix_engine tavlix_controls tavlix_info tavlix_platform
+  Qt6::Widgets)
 
 # The editors and the settings window are added after this folder; link them once
 # the whole project is read.

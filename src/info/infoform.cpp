@@ -138,8 +138,10 @@ void Tinfoform::makeLayout() {
     connect(urlListeKnap, &QToolButton::clicked, this, [this] {
         if (!m_urlform)
             return;
-        if (!m_urlform->isVisible())
+        if (!m_urlform->isVisible()) {
+            m_urlform->setWindowModality(windowModality());
             m_urlform->move(frameGeometry().center() - m_urlform->rect().center());
+        }
         m_urlform->show();
         m_urlform->raise();
         m_urlform->activateWindow();
@@ -298,9 +300,21 @@ void Tinfoform::LoadStruktur(const QString& aStrukturname, const QString& openNo
     setWindowTitle(N);
 }
 
+void Tinfoform::vis() {
+    const Qt::WindowModality modalitet =
+        QApplication::activeModalWidget() ? Qt::ApplicationModal : Qt::NonModal;
+    // The modality can change only while the window is hidden.
+    if (modalitet != windowModality()) {
+        hide();
+        setWindowModality(modalitet);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
 bool Tinfoform::goToInfo(const QString& openNodetekst) {
-    if (!isVisible())
-        show();
+    vis();
     StrukturModel& m = Struktur->model();
     if (m.isEmpty())
         return false;

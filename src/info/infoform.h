@@ -31,6 +31,9 @@ public:
     // The window that lists the history, shown by urlListeKnap.
     void setUrlform(Turlform* form);
 
+    // Shows the window above the others. Over a modal window (an editor) it is modal
+    // too, so that it can be used; otherwise it is not.
+    void vis();
     void LoadStruktur(const QString& aStrukturname, const QString& openNodetekst);
     // Shows the window at the node named openNodetekst (case ignored); false when no
     // node has that name, and the first node's page is shown instead.

@@ -129,7 +129,8 @@ void TstKontrolform::menuer() {
     QCOMPARE(indhold(k.mEmne), QStringList({"Vælg emnefil", "-", "Skriv emnefil"}));
     QCOMPARE(indhold(k.mDeltagere), QStringList({"Vælg deltagere", "-", "Skriv deltagerfil", "-",
                                                  "Deltagere gemmes og hentes"}));
-    QCOMPARE(indhold(k.mInformation), QStringList({"Hjemmeside...", "-", "Om Tavlix..."}));
+    QCOMPARE(indhold(k.mInformation),
+             QStringList({"Information...", "-", "Hjemmeside...", "-", "Om Tavlix..."}));
     QCOMPARE(k.mEgenskaber->statusTip(), QString("Lyd og designegenskaber"));
 
     // "Om Tavlix..." shows the About window beside the game.

@@ -1,8 +1,11 @@
 #include "tst_wholegame_fixture.h"
 
 #include "deltagerform.h"
+#include "egenskabsform.h"
 #include "emneform.h"
 #include "filelistbox.h"
+#include "infoform.h"
+#include "struktur.h"
 
 #include <QCommandLinkButton>
 #include <QPushButton>
@@ -14,6 +17,7 @@ class TstWholegame : public QObject {
 
 private slots:
     void helSpil();
+    void hjaelp();
 };
 
 namespace {
@@ -126,6 +130,55 @@ void TstWholegame::helSpil() {
              QStringList({"Tavlixen er færdig.\nVælg eventuelt en ny fil."}));
     QCOMPARE(VinduerFixture::tekster(m.deltagerSkema->TekstListe(), 6),
              QStringList({"", "Point", "Anna", "800", "Bo", "400"}));
+}
+
+// "Information..." and each "Info" button open the help at their page. The web view
+// has a test of its own; here the window goes without it.
+void TstWholegame::hjaelp() {
+    Tinfoform::setWebModul(QStringLiteral("/findes/ikke/tavlix_webview"));
+    VinduerFixture f;
+    f.skrivOptions(VinduerFixture::testOptions());
+    f.start();
+    Tkontrolform& k = f.k();
+    Tinfoform& info = *f.v->infoform;
+    auto valgt = [&info] {
+        const StrukturNode* n = info.Struktur->model().selected();
+        return n ? n->tekst : QString();
+    };
+
+    QVERIFY(!info.isVisible());
+    QTest::keyClick(&k, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(info.isVisible());
+    QCOMPARE(info.windowTitle(), QString("tavlix"));
+    QCOMPARE(valgt(), info.Struktur->model().rodder().front()->tekst);
+    QVERIFY(!info.webFejl().isEmpty());
+    info.close();
+
+    QTest::mouseClick(f.v->egenskabsform->infoKnap, Qt::LeftButton);
+    QVERIFY(info.isVisible());
+    QCOMPARE(valgt(), QString("Egenskaber"));
+    QCOMPARE(info.windowModality(), Qt::NonModal);
+    info.close();
+
+    // Over a modal editor the help is modal too, so that it can be used.
+    const auto fraEditor = [&](FileEditor* editor, QPushButton* infoKnap, const QString& side) {
+        QTest::mouseClick(infoKnap, Qt::LeftButton);
+        QVERIFY(info.isVisible());
+        QCOMPARE(info.windowModality(), Qt::ApplicationModal);
+        QCOMPARE(valgt(), side);
+        info.close();
+        editor->reject();
+    };
+    f.iModal<Temneform>([&](Temneform* e) { fraEditor(e, e->infoKnap, "Emner"); });
+    k.AskrivEmnefil->trigger();
+    f.iModal<Tdeltagerform>([&](Tdeltagerform* d) { fraEditor(d, d->infoKnap, "Deltagere"); });
+    k.AskrivDeltagerfil->trigger();
+    QVERIFY(!info.isVisible());
+
+    // Back at the control panel the help is not modal any more.
+    k.Ainformation->trigger();
+    QCOMPARE(info.windowModality(), Qt::NonModal);
+    QVERIFY(VinduerFixture::beskeder.isEmpty());
 }
 
 QTEST_MAIN(TstWholegame)
