@@ -376,7 +376,12 @@ TSkema* makeSkema(QWidget* parent, TCompoTekst* stil) {
 } // namespace
 
 void Tmainform::makeLayout() {
-    auto* hoved = new QVBoxLayout(this);
+    // The whole surface in one widget, so it can be shown scaled on another screen.
+    flade = new QWidget(this);
+    auto* ramme = new QVBoxLayout(this);
+    ramme->setContentsMargins(0, 0, 0, 0);
+    ramme->addWidget(flade);
+    auto* hoved = new QVBoxLayout(flade);
     hoved->setContentsMargins(0, 0, 0, 0);
     hoved->setSpacing(0);
 

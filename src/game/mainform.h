@@ -45,6 +45,7 @@ public:
     // Places a window at (left, top) unless it could not be reached there on any screen.
     static void placer(QWidget* window, int left, int top);
 
+    QWidget* flade; // the board's whole surface, holding every control below
     TListe* display;
     QWidget* leftPanel;
     TKnabber* meldingKnap;

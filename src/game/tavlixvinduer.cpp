@@ -5,8 +5,10 @@
 #include "infoform.h"
 #include "kontrolform.h"
 #include "mainform.h"
+#include "tavleskaerm.h"
 #include "urlform.h"
 #include "urlhistorik.h"
+#include "windowplacement.h"
 
 #ifdef TAVLIX_HAS_EDITORS
 #include "deltagerform.h"
@@ -20,6 +22,9 @@
 #endif
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
 
 TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random) {
     mainform = std::make_unique<Tmainform>(root);
@@ -77,12 +82,27 @@ TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random) {
     k.mEgenskaber->setVisible(false);
 #endif
     mainform->makeTrayIcon();
+
+    tavleSkaerm = std::make_unique<TavleSkaerm>(*mainform, *mainform->flade, k, mainform->optDir);
+    k.mTavlix->insertMenu(k.mEgenskaber, tavleSkaerm->menu());
+    mainform->addAction(tavleSkaerm->menu()->menuAction());
+    mainform->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 TavlixVinduer::~TavlixVinduer() = default;
 
 void TavlixVinduer::show() {
+    if (!mainform->hasMainPos) {
+        // Room for the title bars the desktop adds.
+        const QSize ramme(0, 40);
+        const auto p =
+            WindowPlacement::firstStart(QGuiApplication::primaryScreen()->availableGeometry(),
+                                        mainform->size() + ramme, kontrolform->size() + ramme);
+        mainform->move(p.board);
+        kontrolform->move(p.panel);
+    }
     mainform->show();
+    tavleSkaerm->genopret();
 }
 
 void TavlixVinduer::HelpInfo(const QString& S) {

@@ -7,6 +7,7 @@ class EditorGateway;
 class HintRouter;
 class RandomSource;
 class TAboutBox;
+class TavleSkaerm;
 class Tdeltagerform;
 class Tegenskabsform;
 class Temneform;
@@ -26,7 +27,9 @@ public:
     TavlixVinduer(const QString& root, RandomSource& random);
     ~TavlixVinduer();
 
-    // Shows the board; its first showing shows the control panel.
+    // Shows the board; its first showing shows the control panel. Without remembered
+    // positions both are first placed inside the screen; a remembered board screen
+    // gets the board full screen.
     void show();
     // Opens the help page of the tree node named S and gives the keyboard to the page.
     void HelpInfo(const QString& S);
@@ -47,4 +50,5 @@ public:
     std::unique_ptr<Tegenskabsform> egenskabsform;
 #endif
     std::unique_ptr<HintRouter> hints;
+    std::unique_ptr<TavleSkaerm> tavleSkaerm;
 };

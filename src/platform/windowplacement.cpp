@@ -29,4 +29,19 @@ bool reachable(const QRect& frame) {
     return reachable(frame, areas);
 }
 
+FirstPlaces firstStart(const QRect& area, const QSize& board, const QSize& panel) {
+    FirstPlaces p;
+    p.board = area.topLeft();
+    const int besideX = p.board.x() + board.width();
+    if (besideX + panel.width() <= area.right() + 1) {
+        p.panel = QPoint(besideX, area.top());
+        return p;
+    }
+    // Over the board, in the corner farthest from its left column: clear of that
+    // column whenever the area is at least keepClear wider than the panel.
+    p.panel = QPoint(std::max(area.left(), area.right() + 1 - panel.width()),
+                     std::max(area.top(), area.bottom() + 1 - panel.height()));
+    return p;
+}
+
 } // namespace WindowPlacement

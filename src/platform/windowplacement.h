@@ -14,4 +14,15 @@ bool reachable(const QRect& frame, const QList<QRect>& screens);
 // The same against the available area of the screens attached now.
 bool reachable(const QRect& frame);
 
+// Where the board and the control panel go at a first start: both inside the
+// screen's available area, the board at its top left, the panel beside the board
+// where there is room, else in the area's bottom right corner, which keeps it off
+// the board's left column ("Tur") whenever the area is wide enough for both. Sizes
+// are outer (frame) sizes; the results are the frames' top left corners.
+struct FirstPlaces {
+    QPoint board;
+    QPoint panel;
+};
+FirstPlaces firstStart(const QRect& area, const QSize& board, const QSize& panel);
+
 } // namespace WindowPlacement

@@ -125,7 +125,7 @@ void TstKontrolform::menuer() {
         titler << a->text();
     QCOMPARE(titler, QStringList({"Tavlix", "Emne", "Deltagere", "Information"}));
     QCOMPARE(indhold(k.mTavlix), QStringList({"Start tavlix", "-", "Gem tavlix", "Hent tavlix", "-",
-                                              "Egenskaber", "-", "Luk tavlix"}));
+                                              "Tavle på skærm", "Egenskaber", "-", "Luk tavlix"}));
     QCOMPARE(indhold(k.mEmne), QStringList({"Vælg emnefil", "-", "Skriv emnefil"}));
     QCOMPARE(indhold(k.mDeltagere), QStringList({"Vælg deltagere", "-", "Skriv deltagerfil", "-",
                                                  "Deltagere gemmes og hentes"}));

@@ -44,7 +44,10 @@ void TstMainform::foersteStart() {
     const QString opt = f.dir.path() + "/Options/Options.txt";
     QVERIFY(!QFile::exists(opt));
     QCOMPARE(f.m().antalLykke, 32);
-    QCOMPARE(f.k().pos(), QPoint(0, 0));
+    // Without remembered places both windows start inside the screen.
+    const QRect omraade = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(f.m().pos(), omraade.topLeft());
+    QVERIFY(omraade.contains(f.k().frameGeometry().topLeft()));
     QVERIFY(f.k().isVisible());
     // The first showing put the wheel at its start with the top field lit.
     QCOMPARE(f.m().pointliste->StartNr(), 0);

@@ -26,6 +26,34 @@ private slots:
         const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 720)};
         QCOMPARE(WindowPlacement::reachable(frame, screens), reachable);
     }
+
+    // Board 1200 x 650 and panel 528 x 400 with their frames.
+    void firstStart_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("board");
+        QTest::addColumn<QPoint>("panel");
+        QTest::newRow("wide: side by side")
+            << QRect(0, 0, 1920, 1050) << QPoint(0, 0) << QPoint(1200, 0);
+        QTest::newRow("laptop: panel bottom right, off the Tur column")
+            << QRect(0, 0, 1366, 740) << QPoint(0, 0) << QPoint(838, 340);
+        QTest::newRow("panel at the top of the screen")
+            << QRect(0, 30, 1366, 738) << QPoint(0, 30) << QPoint(838, 368);
+        QTest::newRow("second screen's area")
+            << QRect(1920, 0, 1280, 720) << QPoint(1920, 0) << QPoint(2672, 320);
+        QTest::newRow("tiny: panel stays inside")
+            << QRect(0, 0, 500, 300) << QPoint(0, 0) << QPoint(0, 0);
+    }
+    void firstStart() {
+        QFETCH(QRect, area);
+        QFETCH(QPoint, board);
+        QFETCH(QPoint, panel);
+        const auto p = WindowPlacement::firstStart(area, QSize(1200, 650), QSize(528, 400));
+        QCOMPARE(p.board, board);
+        QCOMPARE(p.panel, panel);
+        // The board's left column (313 wide) stays visible where the area is wide enough.
+        if (area.width() >= 528 + 313)
+            QVERIFY(p.panel.x() >= p.board.x() + 313 || p.panel.y() >= p.board.y() + 650);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstWindowPlacement)

@@ -1,0 +1,194 @@
+#include "tavleskaerm.h"
+
+#include "messages.h"
+#include "tavlixerror.h"
+#include "textfile.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+
+namespace {
+
+// Scales its one item uniformly to fill the view, centred; the spare band shows
+// the view's background.
+class SkaleretVisning : public QGraphicsView {
+public:
+    SkaleretVisning(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                       QPainter::SmoothPixmapTransform);
+        setAlignment(Qt::AlignCenter);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QGraphicsView::resizeEvent(event);
+        fitInView(sceneRect(), Qt::KeepAspectRatio);
+    }
+};
+
+QString skaermNavn(const QScreen* s) {
+    return QStringLiteral("%1 (%2 × %3)")
+        .arg(s->name())
+        .arg(s->size().width())
+        .arg(s->size().height());
+}
+
+} // namespace
+
+TavleSkaerm::TavleSkaerm(QWidget& board, QWidget& flade, QWidget& panel, const QString& optDir)
+    : m_board(board), m_flade(flade), m_panel(panel),
+      m_fil(optDir + QStringLiteral("/Tavleskaerm.txt")) {
+    m_menu = new QMenu(QStringLiteral("Tavle på skærm"), &board);
+    connect(m_menu, &QMenu::aboutToShow, this, &TavleSkaerm::fyldMenu);
+    fyldMenu();
+    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), &board);
+    m_escape->setEnabled(false);
+    connect(m_escape, &QShortcut::activated, this, [this] { vaelg(nullptr); });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TavleSkaerm::skaermFjernet);
+}
+
+TavleSkaerm::~TavleSkaerm() {
+    // The surface belongs to the board, not to the scene.
+    tilVindue();
+}
+
+void TavleSkaerm::fyldMenu() {
+    m_menu->clear();
+    QAction* vindue = m_menu->addAction(QStringLiteral("I et vindue"));
+    vindue->setCheckable(true);
+    vindue->setChecked(!m_skaerm);
+    connect(vindue, &QAction::triggered, this, [this] { vaelg(nullptr); });
+    m_menu->addSeparator();
+    const QScreen* panelets = m_panel.screen();
+    for (QScreen* s : QGuiApplication::screens()) {
+        QString tekst = skaermNavn(s);
+        if (s == panelets)
+            tekst += QStringLiteral(" – styringspanelets skærm");
+        QAction* a = m_menu->addAction(tekst);
+        a->setCheckable(true);
+        a->setChecked(s == m_skaerm);
+        // The panel's own screen keeps the board as a window beside it.
+        a->setEnabled(s != panelets);
+        connect(a, &QAction::triggered, this, [this, s = QPointer<QScreen>(s)] {
+            if (s)
+                vaelg(s);
+        });
+    }
+}
+
+void TavleSkaerm::vaelg(QScreen* screen) {
+    if (screen && screen != m_panel.screen())
+        visPaa(screen);
+    else
+        tilVindue();
+    try {
+        husk(m_skaerm ? m_skaerm->name() : QString());
+    } catch (const TavlixError& e) {
+        Messages::error(e.message(), &m_panel);
+    }
+}
+
+void TavleSkaerm::husk(const QString& navn) {
+    if (navn.isEmpty()) {
+        if (QFileInfo::exists(m_fil) && !QFile::remove(m_fil))
+            throw TavlixError(QStringLiteral("Filen \"%1\" kan ikke slettes.").arg(m_fil));
+        return;
+    }
+    TextFile::write(m_fil, {navn});
+}
+
+void TavleSkaerm::genopret() {
+    if (!QFileInfo(m_fil).isFile())
+        return;
+    QStringList linjer;
+    try {
+        linjer = TextFile::read(m_fil);
+    } catch (const TavlixError&) {
+        return; // an unreadable note only costs the choice
+    }
+    const QString navn = linjer.value(0);
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == navn && s != m_panel.screen())
+            visPaa(s);
+}
+
+void TavleSkaerm::visPaa(QScreen* screen) {
+    if (!screen)
+        return;
+    if (!m_skaerm) {
+        m_vindue = m_board.geometry();
+        m_min = m_board.minimumSize();
+        m_max = m_board.maximumSize();
+        auto* scene = new QGraphicsScene(this);
+        m_board.layout()->removeWidget(&m_flade);
+        m_flade.setParent(nullptr);
+        m_proxy = scene->addWidget(&m_flade);
+        scene->setSceneRect(m_proxy->boundingRect());
+        m_view = new SkaleretVisning(scene, &m_board);
+        const QColor baggrund = m_board.palette().color(QPalette::Window);
+        m_view->setBackgroundBrush(baggrund);
+        m_board.layout()->addWidget(m_view);
+        m_board.setMinimumSize(0, 0);
+        m_board.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_inhibitor.inhibit(QStringLiteral("Tavlen vises på fuld skærm"));
+    }
+    m_skaerm = screen;
+    m_escape->setEnabled(true);
+    if (QWindow* w = m_board.windowHandle())
+        w->setScreen(screen);
+    m_board.setGeometry(screen->geometry());
+    m_board.showFullScreen();
+    m_panel.raise();
+}
+
+void TavleSkaerm::tilVindue() {
+    if (!m_skaerm && !m_view)
+        return;
+    m_skaerm = nullptr;
+    m_escape->setEnabled(false);
+    m_inhibitor.release();
+    m_proxy->setWidget(nullptr);
+    m_proxy = nullptr;
+    m_board.layout()->removeWidget(m_view);
+    QGraphicsScene* scene = m_view->scene();
+    delete m_view;
+    m_view = nullptr;
+    delete scene;
+    m_flade.setParent(&m_board);
+    m_board.layout()->addWidget(&m_flade);
+    m_flade.show();
+    m_board.showNormal();
+    m_board.setMinimumSize(m_min);
+    m_board.setMaximumSize(m_max);
+    // Back where it was, or on the panel's screen when that place is gone.
+    QRect g = m_vindue;
+    const QScreen* s = QGuiApplication::screenAt(g.center());
+    if (!s) {
+        const QRect omraade = m_panel.screen()->availableGeometry();
+        g.moveTopLeft(omraade.topLeft());
+    }
+    m_board.setGeometry(g);
+    m_panel.raise();
+}
+
+void TavleSkaerm::skaermFjernet(QScreen* screen) {
+    if (screen && screen == m_skaerm)
+        tilVindue();
+}
+
+double TavleSkaerm::skala() const {
+    return m_view ? m_view->transform().m11() : 1.0;
+}

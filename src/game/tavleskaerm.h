@@ -1,0 +1,64 @@
+#pragma once
+
+#include "screensaverinhibitor.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QScreen>
+#include <QSize>
+
+class QGraphicsProxyWidget;
+class QGraphicsView;
+class QMenu;
+class QShortcut;
+
+// The board on a screen of its own ("Tavle på skærm"): full screen on the chosen
+// screen with its drawn surface scaled uniformly to fill it, and back as a window.
+// The chosen screen is remembered by name in a small file beside the options.
+class TavleSkaerm : public QObject {
+    Q_OBJECT
+
+public:
+    // flade is the board's whole surface, the only widget of the board's layout.
+    TavleSkaerm(QWidget& board, QWidget& flade, QWidget& panel, const QString& optDir);
+    ~TavleSkaerm() override;
+
+    // Lists the screens; choosing one other than the panel's shows the board there.
+    QMenu* menu() const { return m_menu; }
+
+    // The user's choice: full screen on screen (a window when it is the panel's
+    // screen), remembered for the next start.
+    void vaelg(QScreen* screen);
+    // Full screen on the remembered screen, when it is there and not the panel's.
+    void genopret();
+
+    void visPaa(QScreen* screen);
+    void tilVindue();
+    // Run when a screen goes away: a board shown there comes back as a window.
+    void skaermFjernet(QScreen* screen);
+
+    QScreen* skaerm() const { return m_skaerm; }
+    // The surface's scale while full screen; 1 as a window.
+    double skala() const;
+    QGraphicsView* visning() const { return m_view; }
+    QString filnavn() const { return m_fil; }
+
+private:
+    void fyldMenu();
+    void husk(const QString& navn);
+
+    QWidget& m_board;
+    QWidget& m_flade;
+    QWidget& m_panel;
+    QString m_fil;
+    QMenu* m_menu;
+    QShortcut* m_escape;
+    QGraphicsView* m_view = nullptr;
+    QGraphicsProxyWidget* m_proxy = nullptr;
+    QPointer<QScreen> m_skaerm;
+    QRect m_vindue;
+    QSize m_min;
+    QSize m_max;
+    ScreenSaverInhibitor m_inhibitor;
+};
