@@ -1,5 +1,5 @@
-# Shared by play.sh and test.sh: installs the Debian packages Tavlix needs (only those
-# missing, so a second run is quick) and configures and builds into build/.
+# Shared by play.sh, test.sh and package.sh: installs the Debian packages Tavlix needs
+# (only those missing, so a second run is quick) and configures and builds into build/.
 set -euo pipefail
 
 TAVLIX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -12,10 +12,11 @@ TAVLIX_PACKAGES=(
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
 )
 
+# tavlix_install_packages [extra packages...]
 tavlix_install_packages() {
     local missing=()
     local pkg
-    for pkg in "${TAVLIX_PACKAGES[@]}"; do
+    for pkg in "${TAVLIX_PACKAGES[@]}" "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$pkg")
         fi
@@ -32,10 +33,15 @@ tavlix_install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# Optimised without debug information: the quickest full build that still shows the
+# optimiser's warnings. Warnings are errors.
+TAVLIX_CONFIG=(-G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+               -DTAVLIX_WERROR=ON)
+
 # tavlix_build [targets...]: configures once, then builds the given targets (all when none).
 tavlix_build() {
     if [ ! -f "$TAVLIX_BUILD/build.ninja" ]; then
-        cmake -S "$TAVLIX_ROOT" -B "$TAVLIX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake -S "$TAVLIX_ROOT" -B "$TAVLIX_BUILD" "${TAVLIX_CONFIG[@]}"
     fi
     local args=()
     local t
