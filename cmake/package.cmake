@@ -1,0 +1,49 @@
+# The Debian package: `bash scripts/package.sh` configures with CMAKE_INSTALL_PREFIX=/usr
+# and CMAKE_INSTALL_BINDIR=games, so the program lands in /usr/games.
+include(GNUInstallDirs)
+
+set(TAVLIX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tavlix)
+set(TAVLIX_GZ_DIR ${CMAKE_BINARY_DIR}/packaging)
+# Reproducible: no name or time stamp in the compressed files.
+add_custom_command(
+  OUTPUT ${TAVLIX_GZ_DIR}/changelog.gz ${TAVLIX_GZ_DIR}/tavlix.6.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TAVLIX_GZ_DIR}
+  COMMAND gzip -n -9 -c ${PROJECT_SOURCE_DIR}/packaging/changelog > ${TAVLIX_GZ_DIR}/changelog.gz
+  COMMAND gzip -n -9 -c ${PROJECT_SOURCE_DIR}/packaging/tavlix.6 > ${TAVLIX_GZ_DIR}/tavlix.6.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_SOURCE_DIR}/packaging/tavlix.6)
+add_custom_target(tavlix_package_docs ALL
+  DEPENDS ${TAVLIX_GZ_DIR}/changelog.gz ${TAVLIX_GZ_DIR}/tavlix.6.gz)
+
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${TAVLIX_GZ_DIR}/changelog.gz
+        DESTINATION ${TAVLIX_DOC_DIR})
+install(FILES ${TAVLIX_GZ_DIR}/tavlix.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tavlix)
+set(CPACK_PACKAGE_VENDOR Tavlix)
+set(CPACK_PACKAGE_CONTACT "Tavlix <kontakt@tavlix.dk>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.tavlix.dk/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Danish letter-guessing party game")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tavlix is a letter-guessing game for the whole family in the spirit of a\n"
+    "television word-wheel show, with a Danish user interface. One computer runs\n"
+    "it, usually with a second screen or a projector: the game master works a\n"
+    "small control panel while the board everyone watches shows the hidden word,\n"
+    "a spinning points wheel, the letters not yet played and a scoreboard for up\n"
+    "to ten players.\n"
+    "\n"
+    "Topics and participants are plain text files made with the game's own\n"
+    "editors; settings choose the wheel's special outcomes, the sounds and the\n"
+    "look of the windows. Help pages are built in.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Not seen by dpkg-shlibdeps: the X11 platform plugin, the web
+# engine's helper process and the fonts the board's stand-in fonts prefer.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libqt6webenginecore6-bin, fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+include(CPack)
