@@ -130,9 +130,8 @@ void Tdeltagerform::connectActions() {
     });
 
     connect(AinsertDeltager, &QAction::triggered, this, [this] {
-        entries.append(delEdit->text());
+        appendEntry(delEdit->text());
         delEdit->clear();
-        showEntries();
     });
     connect(AmakeFile, &QAction::triggered, this, [this] {
         const QString why = entries.save(m_folders.deltagerDir, filnavnEdit->text());

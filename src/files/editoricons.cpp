@@ -1,5 +1,7 @@
 #include "editoricons.h"
 
+#include "themeicon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -106,11 +108,13 @@ void draw(QPainter& p, Glyph glyph) {
 } // namespace
 
 QIcon editorIcon(Glyph glyph) {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p, glyph);
-    p.end();
-    return QIcon::fromTheme(QString::fromLatin1(themeName(glyph)), QIcon(pixmap));
+    return themeIcon(QString::fromLatin1(themeName(glyph)), [glyph] {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p, glyph);
+        p.end();
+        return QIcon(pixmap);
+    });
 }

@@ -158,24 +158,21 @@ void Temneform::connectActions() {
     connect(NytEmneKnap, &QPushButton::clicked, this, &Temneform::clearAll);
 
     connect(AinsertKategori, &QAction::triggered, this, [this] {
-        entries.append(kategoriEdit->text());
+        appendEntry(kategoriEdit->text());
         kategoriEdit->clear();
         ordEdit->setFocus();
-        showEntries();
     });
     connect(AinsertOrd, &QAction::triggered, this, [this] {
-        entries.append(ordEdit->text());
+        appendEntry(ordEdit->text());
         ordEdit->clear();
         if (entries.emneType() == 1)
             kategoriEdit->setFocus();
-        showEntries();
     });
     connect(aRediger, &QAction::triggered, this,
             [this] { redigerEdit->setText(entries.lines().at(entries.current())); });
     connect(aErstat, &QAction::triggered, this, [this] {
-        entries.replaceCurrent(redigerEdit->text());
+        replaceCurrentEntry(redigerEdit->text());
         redigerEdit->clear();
-        showEntries();
     });
     connect(AmakeFile, &QAction::triggered, this, [this] {
         const QString why = entries.save(emneDir(), filnavnEdit->text());

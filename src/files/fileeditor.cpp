@@ -110,22 +110,34 @@ void FileEditor::bindEntries(QListWidget* box, EntryList& entries, QAction* slet
                              QAction* flytNed) {
     m_entryBox = box;
     m_entries = &entries;
+    // Every row is one line of text: with one height for all, a change lays out only
+    // the rows it touches, not the whole list.
+    box->setUniformItemSizes(true);
     connect(box, &QListWidget::currentRowChanged, this, [this](int row) {
         m_entries->setCurrent(row);
         updateActions();
     });
     connect(slet, &QAction::triggered, this, [this] {
+        const int row = m_entries->current();
         m_entries->removeCurrent();
-        showEntries();
+        {
+            const QSignalBlocker blocker(m_entryBox);
+            delete m_entryBox->takeItem(row);
+        }
+        selectCurrentRow();
     });
-    connect(flytUp, &QAction::triggered, this, [this] {
-        m_entries->moveUp();
-        showEntries();
-    });
-    connect(flytNed, &QAction::triggered, this, [this] {
-        m_entries->moveDown();
-        showEntries();
-    });
+    const auto move = [this](void (EntryList::*step)()) {
+        const int from = m_entries->current();
+        (m_entries->*step)();
+        const int to = m_entries->current();
+        if (from >= 0 && to != from) {
+            m_entryBox->item(from)->setText(m_entries->lines().at(from));
+            m_entryBox->item(to)->setText(m_entries->lines().at(to));
+        }
+        selectCurrentRow();
+    };
+    connect(flytUp, &QAction::triggered, this, [move] { move(&EntryList::moveUp); });
+    connect(flytNed, &QAction::triggered, this, [move] { move(&EntryList::moveDown); });
 }
 
 void FileEditor::showEntries() {
@@ -133,6 +145,26 @@ void FileEditor::showEntries() {
         const QSignalBlocker blocker(m_entryBox);
         m_entryBox->clear();
         m_entryBox->addItems(m_entries->lines());
+    }
+    selectCurrentRow();
+}
+
+void FileEditor::appendEntry(const QString& line) {
+    m_entries->append(line);
+    m_entryBox->addItem(line);
+    selectCurrentRow();
+}
+
+void FileEditor::replaceCurrentEntry(const QString& line) {
+    m_entries->replaceCurrent(line);
+    if (m_entries->hasCurrent())
+        m_entryBox->item(m_entries->current())->setText(line);
+    selectCurrentRow();
+}
+
+void FileEditor::selectCurrentRow() {
+    {
+        const QSignalBlocker blocker(m_entryBox);
         m_entryBox->setCurrentRow(m_entries->current());
     }
     updateActions();

@@ -53,12 +53,19 @@ protected:
     // Shows entries in box and binds the delete and move commands to them.
     void bindEntries(QListWidget* box, EntryList& entries, QAction* slet, QAction* flytUp,
                      QAction* flytNed);
-    // Shows the entries again after a change, keeping the selected one.
+    // Shows all entries again after the whole list changed, keeping the selected one.
     void showEntries();
+    // Add an entry or replace the selected one, changing only that row of the box, so
+    // a long list stays quick to edit.
+    void appendEntry(const QString& line);
+    void replaceCurrentEntry(const QString& line);
 
     Shelving shelving;
 
 private:
+    // Selects the entries' current row in the box without feeding it back.
+    void selectCurrentRow();
+
     QListWidget* m_entryBox = nullptr;
     EntryList* m_entries = nullptr;
 };
