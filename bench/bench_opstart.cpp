@@ -1,6 +1,10 @@
-// Start-up time and memory of the game: from process start to the first paint of
-// the board and of the control panel, on a fresh data folder. Run it from outside,
-// e.g. /usr/bin/time -v, several times; it prints its own figures and ends.
+// Start-up time and memory of the game, side by side with a bare Qt Widgets program
+// that opens two windows of the same sizes (bench_bare). Without arguments it starts
+// both in turn, several rounds, and prints their medians and the game's ratios: the
+// time from starting the process to both windows' first frames on screen, and the
+// peak memory then. Then the game plays three words to the end, to see the memory a
+// game needs. With "--en" it is one start of the game, as the rounds run it.
+#include "firstframe.h"
 #include "kontrolform.h"
 #include "mainform.h"
 #include "randomsource.h"
@@ -9,86 +13,49 @@
 #include "tavlixvinduer.h"
 #include "textfile.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QRegularExpression>
+#include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <functional>
-#include <unistd.h>
 
 namespace {
 
-// Milliseconds since the process started, from the kernel's start time.
-double sidenProcesStart() {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    QFile uptime(QStringLiteral("/proc/uptime"));
-    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray s = stat.readAll();
-    const QList<QByteArray> felter = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    const double start = felter.value(19).toDouble() / sysconf(_SC_CLK_TCK);
-    const double nu = uptime.readAll().split(' ').value(0).toDouble();
-    return (nu - start) * 1000.0;
-}
-
-QString vmHWM() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return {};
-    const auto m = QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+ kB)"))
-                       .match(QString::fromLatin1(status.readAll()));
-    return m.captured(1);
-}
-
-// Reports once the board and the control panel have both been painted, then plays.
-class ForsteMaling : public QObject {
-public:
-    ForsteMaling(QWidget* board, QWidget* panel, QElapsedTimer& ur, std::function<void()> spil)
-        : m_board(board), m_panel(panel), m_ur(ur), m_spil(std::move(spil)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            if (watched == m_board)
-                m_boardMalet = true;
-            if (watched == m_panel)
-                m_panelMalet = true;
-            if (m_boardMalet && m_panelMalet && !m_faerdig) {
-                m_faerdig = true;
-                std::printf("main til maling: %.1f ms; processtart til maling: %.0f ms; VmHWM %s\n",
-                            m_ur.nsecsElapsed() / 1e6, sidenProcesStart(), qPrintable(vmHWM()));
-                QTimer::singleShot(0, qApp, m_spil);
-            }
+// Plays the word on the board to its end: every consonant left in turn, the rest
+// guessed whole.
+void spilOrdet(TavlixVinduer& vinduer) {
+    TavlixSpil& s = vinduer.kontrolform->spil();
+    s.nytOrdKnapClick();
+    for (int trin = 0; trin < 200 && !s.spilKanGemmes; ++trin) {
+        while (vinduer.mainform->Timer->isActive()) {
+            vinduer.mainform->TimerTimer();
+            QCoreApplication::processEvents();
         }
-        return false;
+        if (s.spilKanGemmes || !s.gameOn)
+            continue;
+        const auto tilbage = std::find_if(s.konsonantTekst.begin(), s.konsonantTekst.end(),
+                                          [](const QString& t) { return !t.isEmpty(); });
+        if (s.gTur || tilbage == s.konsonantTekst.end())
+            s.gaetBegrebet(s.Ordet);
+        else
+            s.ordDisplayMus(int(tilbage - s.konsonantTekst.begin()));
     }
+    if (!s.spilKanGemmes) {
+        std::fprintf(stderr, "ordet blev ikke spillet færdigt\n");
+        std::exit(1);
+    }
+}
 
-private:
-    QWidget* m_board;
-    QWidget* m_panel;
-    QElapsedTimer& m_ur;
-    std::function<void()> m_spil;
-    bool m_boardMalet = false;
-    bool m_panelMalet = false;
-    bool m_faerdig = false;
-};
-
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QElapsedTimer ur;
-    ur.start();
+int enStart(int argc, char* argv[]) {
     TavlixApplication app(argc, argv);
     QTemporaryDir rod;
     ClockRandom random;
     TavlixVinduer vinduer(rod.path(), random);
-    // Then a few words are played on a 32-value wheel, painting every step, to see the
-    // memory a game needs.
     auto spil = [&vinduer, &rod] {
+        const QSize b = vinduer.mainform->size();
+        const QSize p = vinduer.kontrolform->size();
+        std::printf("sizes %d %d %d %d\n", b.width(), b.height(), p.width(), p.height());
         TavlixSpil& s = vinduer.kontrolform->spil();
         const QString deltagere = rod.path() + QStringLiteral("/Deltagere/Hold.txt");
         const QString emne = rod.path() + QStringLiteral("/Emner1/Dyr.txt");
@@ -100,25 +67,88 @@ int main(int argc, char* argv[]) {
         s.emnefil = emne;
         s.indlaesEmnefil();
         s.AtavlixExecute();
-        for (int ord = 0; ord < 3; ++ord) {
-            s.nytOrdKnapClick();
-            for (int tast = 0; tast < 29; ++tast) {
-                while (vinduer.mainform->Timer->isActive()) {
-                    vinduer.mainform->TimerTimer();
-                    QCoreApplication::processEvents();
-                }
-                if (s.spilKanGemmes)
-                    break;
-                if (s.gameOn)
-                    s.ordDisplayMus(tast);
-            }
-        }
-        std::printf("efter tre ord: VmHWM %s\n", qPrintable(vmHWM()));
+        for (int ord = 0; ord < 3; ++ord)
+            spilOrdet(vinduer);
+        std::printf("played %lld\n", static_cast<long long>(FirstFrame::peakKb()));
         QCoreApplication::quit();
     };
-    ForsteMaling maling(vinduer.mainform.get(), vinduer.kontrolform.get(), ur, spil);
-    vinduer.mainform->installEventFilter(&maling);
-    vinduer.kontrolform->installEventFilter(&maling);
+    FirstFrame::Watcher watcher(vinduer.mainform.get(), vinduer.kontrolform.get(), spil);
     vinduer.show();
     return app.exec();
+}
+
+struct Maaling {
+    double ms = 0;
+    qint64 kb = 0;
+    qint64 spilletKb = 0;
+    QStringList sizes;
+};
+
+// Runs program to its end; the time is from just before the start to its first frame.
+Maaling koer(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const qint64 start = FirstFrame::monotonicNs();
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+        std::fprintf(stderr, "%s fejlede\n", qPrintable(program));
+        std::exit(1);
+    }
+    Maaling m;
+    for (const QByteArray& linje : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = linje.split(' ');
+        if (f.value(0) == "frame" && f.size() == 3) {
+            m.ms = (f.at(1).toLongLong() - start) / 1e6;
+            m.kb = f.at(2).toLongLong();
+        } else if (f.value(0) == "played") {
+            m.spilletKb = f.value(1).toLongLong();
+        } else if (f.value(0) == "sizes") {
+            for (int i = 1; i < f.size(); ++i)
+                m.sizes.append(QString::fromLatin1(f.at(i)));
+        }
+    }
+    return m;
+}
+
+template <typename T> double median(QList<T> v) {
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : double(v.at(v.size() / 2));
+}
+
+int sammenlign(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QString mappe = QCoreApplication::applicationDirPath();
+    const QString selv = QCoreApplication::applicationFilePath();
+    const QString bar = mappe + QStringLiteral("/bench_bare");
+    const int runder = 9;
+
+    // A first start of each, not counted, fills the file caches and gives the sizes.
+    const QStringList sizes = koer(selv, {QStringLiteral("--en")}).sizes;
+    koer(bar, sizes);
+    QList<double> spilMs, barMs;
+    QList<qint64> spilKb, barKb, spilletKb;
+    for (int i = 0; i < runder; ++i) {
+        const Maaling s = koer(selv, {QStringLiteral("--en")});
+        const Maaling b = koer(bar, sizes);
+        spilMs.append(s.ms);
+        spilKb.append(s.kb);
+        spilletKb.append(s.spilletKb);
+        barMs.append(b.ms);
+        barKb.append(b.kb);
+    }
+    std::printf("%d runder, median (vinduer %s):\n", runder, qPrintable(sizes.join(' ')));
+    std::printf("  start til foerste billede: tavlix %.1f ms, bar Qt %.1f ms, forhold %.2f\n",
+                median(spilMs), median(barMs), median(spilMs) / median(barMs));
+    std::printf("  hukommelse (VmHWM): tavlix %.0f kB, bar Qt %.0f kB, forhold %.2f\n",
+                median(spilKb), median(barKb), median(spilKb) / median(barKb));
+    std::printf("  efter tre ord spillet til ende: tavlix %.0f kB\n", median(spilletKb));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc > 1 && QByteArrayView(argv[1]) == "--en")
+        return enStart(argc, argv);
+    return sammenlign(argc, argv);
 }
