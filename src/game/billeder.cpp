@@ -1,5 +1,7 @@
 #include "billeder.h"
 
+#include "themeicon.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -53,26 +55,26 @@ QIcon programIkon() {
 }
 
 QIcon ikon(const QString& themeName, const QString& tegn, const QColor& farve) {
-    if (QIcon::hasThemeIcon(themeName))
-        return QIcon::fromTheme(themeName);
-    QIcon icon;
-    for (const int side : {16, 24, 32}) {
-        QPixmap pix(side, side);
-        pix.fill(Qt::transparent);
-        QPainter p(&pix);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(farve.darker(160), 1));
-        p.setBrush(farve);
-        p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
-        QFont f;
-        f.setPixelSize(side * 2 / 3);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(farve.lightness() > 150 ? Qt::black : Qt::white);
-        p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, tegn);
-        icon.addPixmap(pix);
-    }
-    return icon;
+    return themeIcon(themeName, [tegn, farve] {
+        QIcon icon;
+        for (const int side : {16, 24, 32}) {
+            QPixmap pix(side, side);
+            pix.fill(Qt::transparent);
+            QPainter p(&pix);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(farve.darker(160), 1));
+            p.setBrush(farve);
+            p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+            QFont f;
+            f.setPixelSize(side * 2 / 3);
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(farve.lightness() > 150 ? Qt::black : Qt::white);
+            p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, tegn);
+            icon.addPixmap(pix);
+        }
+        return icon;
+    });
 }
 
 QImage overskriftBaggrund() {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+#include <functional>
+
+// An icon from the desktop's theme, or the drawn stand-in when the theme has none.
+// Neither is looked up or drawn until the icon is first painted or measured, and
+// each theme name is looked up once for the whole program: building a window that
+// is not shown yet costs no theme search.
+QIcon themeIcon(const QString& themeName, std::function<QIcon()> standIn);
