@@ -12,12 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const TavlixError&) {
         return 0;
     }
-    // Whatever was read can be written and read again.
+    // What was read is written, and reading that back and writing it again gives the
+    // same file: the options settle after one save.
     OptionsFile::write(path, options);
+    const QByteArray first = readAll(path);
     TavlixOptions again;
     FUZZ_CHECK(OptionsFile::read(path, again));
-    FUZZ_CHECK(again.designname == options.designname);
-    FUZZ_CHECK(again.optDeltagerfil == options.optDeltagerfil);
-    FUZZ_CHECK(again.antalLykke == options.antalLykke && again.styrkePos == options.styrkePos);
+    OptionsFile::write(path, again);
+    FUZZ_CHECK(readAll(path) == first);
     return 0;
 }

@@ -19,8 +19,12 @@ inline QByteArray fuzzBytes(const uint8_t* data, size_t size) {
 // overwritten on every run and removed at exit.
 inline QString fuzzFile(const uint8_t* data, size_t size) {
     struct TempPath {
-        QString path = QDir::temp().filePath(
-            QStringLiteral("tavlix-fuzz-%1.txt").arg(QCoreApplication::applicationPid()));
+        // In memory where there is such a folder: every save syncs its file to disk.
+        QString path =
+            QDir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                           : QDir::tempPath())
+                .filePath(
+                    QStringLiteral("tavlix-fuzz-%1.txt").arg(QCoreApplication::applicationPid()));
         ~TempPath() { QFile::remove(path); }
     };
     static const TempPath temp;
@@ -30,6 +34,13 @@ inline QString fuzzFile(const uint8_t* data, size_t size) {
         file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
         std::abort();
     return path;
+}
+
+inline QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    return file.readAll();
 }
 
 // A broken property is a finding like a crash.

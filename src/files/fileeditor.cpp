@@ -126,9 +126,12 @@ void FileEditor::bindEntries(QListWidget* box, EntryList& entries, QAction* slet
         }
         selectCurrentRow();
     });
-    const auto move = [this](void (EntryList::*step)()) {
+    const auto move = [this](bool up) {
         const int from = m_entries->current();
-        (m_entries->*step)();
+        if (up)
+            m_entries->moveUp();
+        else
+            m_entries->moveDown();
         const int to = m_entries->current();
         if (from >= 0 && to != from) {
             m_entryBox->item(from)->setText(m_entries->lines().at(from));
@@ -136,8 +139,8 @@ void FileEditor::bindEntries(QListWidget* box, EntryList& entries, QAction* slet
         }
         selectCurrentRow();
     };
-    connect(flytUp, &QAction::triggered, this, [move] { move(&EntryList::moveUp); });
-    connect(flytNed, &QAction::triggered, this, [move] { move(&EntryList::moveDown); });
+    connect(flytUp, &QAction::triggered, this, [move] { move(true); });
+    connect(flytNed, &QAction::triggered, this, [move] { move(false); });
 }
 
 void FileEditor::showEntries() {
