@@ -5,7 +5,7 @@
 #include "tavlixerror.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString path = fuzzFile(data, size);
+    const QString path = fuzzFile(fuzzBytes(data, size));
     TavlixOptions options;
     try {
         OptionsFile::read(path, options);

@@ -15,23 +15,23 @@ inline QByteArray fuzzBytes(const uint8_t* data, size_t size) {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
-// A file holding the fuzzer's bytes, for readers that take a path. One per process,
-// overwritten on every run and removed at exit.
-inline QString fuzzFile(const uint8_t* data, size_t size) {
-    struct TempPath {
+// A file named name holding bytes, for readers that take a path, in a folder of this
+// process that is removed at exit. Every run overwrites it.
+inline QString fuzzFile(QByteArrayView bytes, const QString& name = QStringLiteral("fil.txt")) {
+    struct Folder {
         // In memory where there is such a folder: every save syncs its file to disk.
         QString path =
             QDir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
                                                            : QDir::tempPath())
-                .filePath(
-                    QStringLiteral("tavlix-fuzz-%1.txt").arg(QCoreApplication::applicationPid()));
-        ~TempPath() { QFile::remove(path); }
+                .filePath(QStringLiteral("tavlix-fuzz-%1").arg(QCoreApplication::applicationPid()));
+        Folder() { QDir().mkpath(path); }
+        ~Folder() { QDir(path).removeRecursively(); }
     };
-    static const TempPath temp;
-    const QString& path = temp.path;
+    static const Folder folder;
+    const QString path = folder.path + u'/' + name;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+        file.write(bytes.data(), bytes.size()) != bytes.size())
         std::abort();
     return path;
 }
