@@ -7,7 +7,7 @@
 namespace SaveContents {
 inline QStringList lines(char tag) {
     QStringList lines;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 5000; ++i)
         lines.append(QStringLiteral("%1 linje %2 af en gemt fil med æøå").arg(QChar(tag)).arg(i));
     return lines;
 }

@@ -1,6 +1,7 @@
 // Writes through TextFile::write for tst_interruptedsave, which kills it or takes
 // away its rights.
-//   savewriter loop <path>   writes two different contents in turn until killed
+//   savewriter loop <path>   writes two different contents in turn until killed,
+//                            saying "begin" and "end" around each save
 //   savewriter once <path>   writes once; on failure prints the message and exits 1
 // As root, "once" first becomes the user nobody: root may write in any folder.
 #include "savecontents.h"
@@ -16,10 +17,15 @@ int main(int argc, char* argv[]) {
         return 2;
     const QString path = QString::fromLocal8Bit(argv[2]);
     if (std::strcmp(argv[1], "loop") == 0) {
-        std::fputs("ready\n", stdout);
-        std::fflush(stdout);
-        for (int i = 0;; ++i)
-            TextFile::write(path, SaveContents::lines(i % 2 == 0 ? 'B' : 'C'));
+        const QStringList contents[] = {SaveContents::lines('B'), SaveContents::lines('C')};
+        for (int i = 0;; ++i) {
+            // The test reads where the kill came: after "begin", a save was cut off.
+            std::fputs("begin\n", stdout);
+            std::fflush(stdout);
+            TextFile::write(path, contents[i % 2]);
+            std::fputs("end\n", stdout);
+            std::fflush(stdout);
+        }
     }
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
         return 3;

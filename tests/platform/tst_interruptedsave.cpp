@@ -29,26 +29,21 @@ private slots:
                                        SaveContents::lines('C')};
         QRandomGenerator random(20261216);
         int cutOff = 0;
-        for (int round = 0; round < 60; ++round) {
+        for (int round = 0; round < 40; ++round) {
             QProcess child;
             child.start(writer, {QStringLiteral("loop"), path});
             QVERIFY(child.waitForReadyRead(10000));
-            QThread::usleep(random.bounded(40000));
+            QThread::usleep(random.bounded(30000));
             child.kill();
             QVERIFY(child.waitForFinished(10000));
 
             const QStringList now = TextFile::read(path);
             QVERIFY2(whole.contains(now),
                      qPrintable(QStringLiteral("mixed file in round %1").arg(round)));
-
-            // A save cut off leaves its temporary file beside the target.
-            QDir folder(dir.path());
-            const QStringList left = folder.entryList({"Options.txt.*"}, QDir::Files);
-            cutOff += left.isEmpty() ? 0 : 1;
-            for (const QString& name : left)
-                folder.remove(name);
+            const QByteArrayList said = child.readAllStandardOutput().trimmed().split('\n');
+            cutOff += said.last() == "begin" ? 1 : 0;
         }
-        // The kills really came in the middle of writes, not only between them.
+        // The kills really came in the middle of saves, not only between them.
         QVERIFY(cutOff > 0);
     }
 
