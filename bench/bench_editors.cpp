@@ -20,8 +20,8 @@ private slots:
         QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("command");
         for (int entries : {1000, 100000}) {
-            for (const char* command : {"indsæt", "slet", "flyt op"})
-                QTest::addRow("%d %s", entries, command) << entries << QString::fromUtf8(command);
+            for (const char* command : {"indsaet", "slet", "flyt op"})
+                QTest::addRow("%d %s", entries, command) << entries << QString::fromLatin1(command);
         }
     }
     void edit() {
@@ -45,9 +45,9 @@ private slots:
         QCOMPARE(form.nyEmneListe->count(), entries);
         form.nyEmneListe->setCurrentRow(entries / 2);
 
-        QAction* action = command == QStringLiteral("indsæt") ? form.AinsertOrd
-                          : command == QStringLiteral("slet") ? form.aSlet
-                                                              : form.aFlytUp;
+        QAction* action = command == QStringLiteral("indsaet") ? form.AinsertOrd
+                          : command == QStringLiteral("slet")  ? form.aSlet
+                                                               : form.aFlytUp;
         QBENCHMARK {
             if (action == form.AinsertOrd)
                 form.ordEdit->setText(QStringLiteral("ELEFANT"));
