@@ -54,6 +54,10 @@ int compareSimple(const QString& a, const QString& b) {
 }
 
 void sort(QStringList& names) {
+    // The collator costs memory and time to create: only a list with an order to
+    // find makes one.
+    if (names.size() < 2)
+        return;
     static const QCollator collator = danishCollator();
     static const bool useCollator = collatorKnowsDanish(collator);
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
