@@ -33,7 +33,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "to ten players.\n"
     "\n"
     "Topics and participants are plain text files made with the game's own\n"
-    "editors; settings choose the wheel's special outcomes, the sounds and the\n"
+    "editors. Settings choose the wheel's special outcomes, the sounds and the\n"
     "look of the windows. Help pages are built in.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
