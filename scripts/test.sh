@@ -16,6 +16,8 @@ step "Code format"
 bash "$TAVLIX_ROOT/scripts/check-format.sh"
 
 step "Build, warnings as errors"
+# Also a build/ made earlier by hand gets the test configuration.
+cmake -S "$TAVLIX_ROOT" -B "$TAVLIX_BUILD" "${TAVLIX_CONFIG[@]}" >/dev/null
 tavlix_build
 step "Tests"
 ctest --test-dir "$TAVLIX_BUILD" --output-on-failure -j2
