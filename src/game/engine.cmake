@@ -1,8 +1,12 @@
 add_library(tavlix_engine STATIC
+  fortryd.cpp
   gemtspil.cpp
   lykkehjul.cpp
   options.cpp
+  pointrettelse.cpp
+  spiltilstand.cpp
   tavlixfiler.cpp
+  tavlespejl.cpp
   tavlixspil.cpp
 )
 target_include_directories(tavlix_engine PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -157,6 +157,13 @@ void TavlixSpil::udskrivPoint() {
     m_board.setSkemaTekst(Tur * 2 + 1, QString::number(SpillerPoint[Tur]));
 }
 
+void TavlixSpil::retPoint(int spiller, int point) {
+    if (spiller < 1 || spiller > spillerAntal)
+        return;
+    SpillerPoint[spiller] = point;
+    m_board.setSkemaTekst(2 * spiller + 1, QString::number(point));
+}
+
 QString TavlixSpil::storeBogstaver(const QString& S) {
     QString r = S;
     for (QChar& c : r) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafolders.h"
+#include "tavlespejl.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 
 class BoardView;
 class RandomSource;
+struct SpilTilstand;
 struct TavlixOptions;
 
 // The game: players and their points, the words of a topic, the points wheel, the
@@ -29,6 +31,8 @@ public:
     static constexpr int antalVokaler = 9;
     static constexpr int tomTast = 29;
     static constexpr int maksOrdFelter = 30;
+    // Scores stop here instead of overflowing; no real game comes near it.
+    static constexpr int maksPoint = 1000000000;
 
     TavlixSpil(BoardView& board, TavlixOptions& options, const DataFolders& folders,
                RandomSource& random);
@@ -43,6 +47,8 @@ public:
     void opgivGetKnapClick();
     void udskrivPoint();
     static QString storeBogstaver(const QString& S);
+    // The game master's correction: player spiller (1..spillerAntal) gets point points.
+    void retPoint(int spiller, int point);
 
     // The points wheel.
     void makeLykkehjulet();
@@ -87,6 +93,12 @@ public:
     bool AheleBegrebetEnabled(const QString& gaet) const { return gameOn && !gaet.isEmpty(); }
     bool AgemTavlixEnabled() const { return spilKanGemmes; }
     bool AhentTavlixEnabled() const { return !gameOn; }
+    bool AretPointEnabled() const { return spillerAntal > 0 && !hjulKoerer; }
+
+    // The whole game as a value, and the game and both windows brought back to one
+    // (spiltilstand.cpp). A new state field below belongs in SpilTilstand too.
+    SpilTilstand tilstand() const;
+    void gendan(const SpilTilstand& t);
 
     // Game state.
     bool opstart = true;
@@ -138,7 +150,8 @@ private:
     bool laesEmne(bool medKategori);
     void visSkemaHoved();
 
-    BoardView& m_board;
+    // Passes everything on to the board and remembers what it showed.
+    TavleSpejl m_board;
     TavlixOptions& m_options;
     DataFolders m_folders;
     RandomSource& m_random;
