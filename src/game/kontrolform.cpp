@@ -2,9 +2,11 @@
 
 #include "billeder.h"
 #include "compotekst.h"
+#include "fortryd.h"
 #include "hintrouter.h"
 #include "mainform.h"
 #include "messages.h"
+#include "pointform.h"
 #include "tavlixfonts.h"
 #include "tavlixspil.h"
 
@@ -19,6 +21,7 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -62,7 +65,8 @@ QIcon ikon(const char* tema, const char* tegn, QColor farve) {
 Tkontrolform::Tkontrolform(Tmainform& mainform, RandomSource& random, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowStaysOnTopHint),
-      mainform(mainform), m_spil(std::make_unique<TavlixSpil>(*this, mainform, mainform, random)) {
+      mainform(mainform), m_spil(std::make_unique<TavlixSpil>(*this, mainform, mainform, random)),
+      m_fortryd(std::make_unique<Fortryd>(*m_spil, *this)) {
     setWindowTitle(QStringLiteral("Styringspanel"));
     setWindowIcon(mainform.windowIcon());
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -103,13 +107,13 @@ void Tkontrolform::makeLayout() {
     nytOrdKnap->setEnabled(false);
     HintRouter::setHint(nytOrdKnap, QStringLiteral("Gå videre til næste ord"));
     connect(nytOrdKnap, &QAbstractButton::clicked, this,
-            [this] { kor(&TavlixSpil::nytOrdKnapClick); });
+            [this] { korFortrydbar([this] { m_spil->nytOrdKnapClick(); }); });
     opgivKnap = new QPushButton(ikon("edit-undo", "↶", QColor(200, 120, 0)),
                                 QStringLiteral("Opgiv ordet"), Panel1);
     opgivKnap->setFixedWidth(120);
     HintRouter::setHint(opgivKnap, QStringLiteral("Opgiv aktuelle ord og forsæt spillet"));
     connect(opgivKnap, &QAbstractButton::clicked, this,
-            [this] { kor(&TavlixSpil::opgivKnapClick); });
+            [this] { korFortrydbar([this] { m_spil->opgivKnapClick(); }); });
     p1->addWidget(picClosed, 0, Qt::AlignTop);
     p1->addWidget(nytOrdKnap);
     p1->addStretch(1);
@@ -189,7 +193,7 @@ void Tkontrolform::makeLayout() {
     opgivGetKnap->setEnabled(false);
     HintRouter::setHint(opgivGetKnap, QStringLiteral("Opgiv at gætte hele begrebet"));
     connect(opgivGetKnap, &QAbstractButton::clicked, this,
-            [this] { kor(&TavlixSpil::opgivGetKnapClick); });
+            [this] { korFortrydbar([this] { m_spil->opgivGetKnapClick(); }); });
     p2->addWidget(HeleBegrebetKnap);
     p2->addStretch(1);
     p2->addWidget(opgivGetKnap);
@@ -202,6 +206,7 @@ void Tkontrolform::makeLayout() {
     connect(HeleBegrebetEdit, &QLineEdit::returnPressed, this,
             &Tkontrolform::HeleBegrebetEditKeyPress);
     connect(HeleBegrebetEdit, &QLineEdit::textChanged, this, &Tkontrolform::opdaterActions);
+    HeleBegrebetEdit->installEventFilter(this);
     lay->addWidget(HeleBegrebetEdit);
     setCentralWidget(central);
 
@@ -216,19 +221,19 @@ void Tkontrolform::makeActions() {
     Aemnefil = handling(this, tavlix, QStringLiteral("Vælg emnefil"),
                         QStringLiteral("Der skal vælges en emnefil før tavlixen kan begynde"),
                         ikon("document-open", "E", QColor(0, 120, 200)), QKeySequence("Ctrl+E"));
-    connect(Aemnefil, &QAction::triggered, this, [this] {
-        m_spil->vaelgEmnefil();
-        opdaterActions();
-    });
+    connect(Aemnefil, &QAction::triggered, this,
+            [this] { korNulstiller([this] { m_spil->vaelgEmnefil(); }); });
     Adeltagere =
         handling(this, tavlix, QStringLiteral("Vælg deltagere"),
                  QStringLiteral("Der skal være indført deltagere før tavlixen kan begynde"),
                  ikon("system-users", "D", QColor(0, 150, 80)), QKeySequence("Ctrl+D"));
-    connect(Adeltagere, &QAction::triggered, this, [this] { kor(&TavlixSpil::AdeltagereExecute); });
+    connect(Adeltagere, &QAction::triggered, this,
+            [this] { korNulstiller([this] { m_spil->AdeltagereExecute(); }); });
     Atavlix = handling(this, tavlix, QStringLiteral("Start tavlix"),
                        QStringLiteral("Begynd en ny tavlix"),
                        ikon("document-new", "N", QColor(0, 0, 160)), QKeySequence("Ctrl+N"));
-    connect(Atavlix, &QAction::triggered, this, [this] { kor(&TavlixSpil::AtavlixExecute); });
+    connect(Atavlix, &QAction::triggered, this,
+            [this] { korNulstiller([this] { m_spil->AtavlixExecute(); }); });
     AgemTavlix =
         handling(this, tavlix, QStringLiteral("Gem tavlix"), QStringLiteral("Gem tavlixen"),
                  ikon("document-save", "G", QColor(0, 110, 110)), QKeySequence("Ctrl+G"));
@@ -236,7 +241,19 @@ void Tkontrolform::makeActions() {
     AhentTavlix =
         handling(this, tavlix, QStringLiteral("Hent tavlix"), QStringLiteral("Hent en gemt tavlix"),
                  ikon("document-revert", "H", QColor(110, 60, 160)), QKeySequence("Ctrl+H"));
-    connect(AhentTavlix, &QAction::triggered, this, [this] { kor(&TavlixSpil::hentSpil); });
+    connect(AhentTavlix, &QAction::triggered, this,
+            [this] { korNulstiller([this] { m_spil->hentSpil(); }); });
+    Afortryd = handling(this, tavlix, QStringLiteral("Fortryd"),
+                        QStringLiteral("Fortryd den sidste handling i tavlixen"),
+                        ikon("edit-undo", "↶", QColor(0, 0, 160)), QKeySequence("Ctrl+Z"));
+    connect(Afortryd, &QAction::triggered, this, [this] {
+        m_fortryd->fortryd();
+        opdaterActions();
+    });
+    AretPoint = handling(this, tavlix, QStringLiteral("Ret point..."),
+                         QStringLiteral("Sæt, læg til eller træk fra i en deltagers point"),
+                         ikon("accessories-calculator", "±", QColor(0, 110, 110)));
+    connect(AretPoint, &QAction::triggered, this, &Tkontrolform::AretPointExecute);
     AlukTavlix =
         handling(this, tavlix, QStringLiteral("Luk tavlix"), QStringLiteral("Luk programmet"),
                  ikon("application-exit", "X", QColor(160, 0, 0)), QKeySequence("Ctrl+Q"));
@@ -248,10 +265,8 @@ void Tkontrolform::makeActions() {
     AheleBegrebet = handling(this, tavlix, QStringLiteral("Gæt hele begrebet"),
                              QStringLiteral("Gæt på indførte begreb"),
                              ikon("dialog-ok", "✓", QColor(0, 140, 0)));
-    connect(AheleBegrebet, &QAction::triggered, this, [this] {
-        m_spil->gaetBegrebet(HeleBegrebetEdit->text());
-        opdaterActions();
-    });
+    connect(AheleBegrebet, &QAction::triggered, this,
+            [this] { korFortrydbar([this] { m_spil->gaetBegrebet(HeleBegrebetEdit->text()); }); });
     AskrivDeltagerfil =
         handling(this, QStringLiteral("Deltagere"), QStringLiteral("Skriv deltagerfil"), QString(),
                  ikon("contact-new", "S", QColor(0, 150, 80)));
@@ -292,6 +307,9 @@ void Tkontrolform::makeMenu() {
     mTavlix = menu(QStringLiteral("Tavlix"));
     mTavlix->addAction(Atavlix);
     mTavlix->addSeparator();
+    mTavlix->addAction(Afortryd);
+    mTavlix->addAction(AretPoint);
+    mTavlix->addSeparator();
     mTavlix->addAction(AgemTavlix);
     mTavlix->addAction(AhentTavlix);
     mTavlix->addSeparator();
@@ -315,8 +333,9 @@ void Tkontrolform::makeMenu() {
     mInformation->addSeparator();
     mInformation->addAction(mOmTavlix);
     // Actions reach their shortcuts only while they belong to a shown widget.
-    addActions({Aemnefil, Adeltagere, Atavlix, AgemTavlix, AhentTavlix, AlukTavlix, AskrivEmnefil,
-                AheleBegrebet, AskrivDeltagerfil, aGemHentDeltagere, Ahjemmeside, Ainformation});
+    addActions({Aemnefil, Adeltagere, Atavlix, Afortryd, AretPoint, AgemTavlix, AhentTavlix,
+                AlukTavlix, AskrivEmnefil, AheleBegrebet, AskrivDeltagerfil, aGemHentDeltagere,
+                Ahjemmeside, Ainformation});
 }
 
 void Tkontrolform::showEvent(QShowEvent* event) {
@@ -341,6 +360,38 @@ void Tkontrolform::kor(void (TavlixSpil::*kommando)()) {
     opdaterActions();
 }
 
+void Tkontrolform::korFortrydbar(const std::function<void()>& kommando) {
+    m_fortryd->fortrydbar(kommando, HeleBegrebetEdit->text());
+    opdaterActions();
+}
+
+void Tkontrolform::korNulstiller(const std::function<void()>& kommando) {
+    m_fortryd->nulstiller(kommando);
+    opdaterActions();
+}
+
+void Tkontrolform::AretPointExecute() {
+    opdaterActions();
+    if (!AretPoint->isEnabled())
+        return;
+    Tpointform form(
+        *m_spil,
+        [this](int spiller, int point) {
+            korFortrydbar([this, spiller, point] { m_spil->retPoint(spiller, point); });
+        },
+        this);
+    form.exec();
+}
+
+bool Tkontrolform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == HeleBegrebetEdit && event->type() == QEvent::ShortcutOverride &&
+        QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == Afortryd->shortcut()) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void Tkontrolform::InfoHint(const QString& hint) {
     infoBar->showMessage(HintRouter::langHint(hint));
 }
@@ -352,13 +403,14 @@ void Tkontrolform::opdaterActions() {
     AskrivEmnefil->setEnabled(!s.gameOn);
     AskrivDeltagerfil->setEnabled(!s.gameOn);
     AheleBegrebet->setEnabled(s.AheleBegrebetEnabled(HeleBegrebetEdit->text()));
+    Afortryd->setEnabled(m_fortryd->kanFortryde());
+    AretPoint->setEnabled(s.AretPointEnabled());
     HeleBegrebetKnap->setEnabled(AheleBegrebet->isEnabled());
     aGemHentDeltagere->setText(s.aGemHentDeltagereCaption());
 }
 
 void Tkontrolform::ordDisplayMus(int FeltNr) {
-    m_spil->ordDisplayMus(FeltNr);
-    opdaterActions();
+    korFortrydbar([this, FeltNr] { m_spil->ordDisplayMus(FeltNr); });
 }
 
 void Tkontrolform::HeleBegrebetEditKeyPress() {

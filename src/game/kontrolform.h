@@ -16,6 +16,7 @@ class QPushButton;
 class QStatusBar;
 class RandomSource;
 class TCompoTekst;
+class Fortryd;
 class TToolKnabber;
 class TavlixSpil;
 class Tmainform;
@@ -56,6 +57,8 @@ public:
     QAction* Aemnefil;
     QAction* Adeltagere;
     QAction* Atavlix;
+    QAction* Afortryd;
+    QAction* AretPoint;
     QAction* AgemTavlix;
     QAction* AhentTavlix;
     QAction* AlukTavlix;
@@ -118,6 +121,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Ctrl+Z in the guess box is "Fortryd", not the box's own undo.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void makeLayout();
@@ -127,7 +132,14 @@ private:
     void HeleBegrebetEditKeyPress();
     // Runs a game command and then brings the commands' states up to date.
     void kor(void (TavlixSpil::*kommando)());
+    // The same for a command "Fortryd" can take back, and for one that begins the
+    // game anew, after which nothing can be taken back.
+    void korFortrydbar(const std::function<void()>& kommando);
+    void korNulstiller(const std::function<void()>& kommando);
+    // "Ret point...": the players' points in a modal window.
+    void AretPointExecute();
 
     Tmainform& mainform;
     std::unique_ptr<TavlixSpil> m_spil;
+    std::unique_ptr<Fortryd> m_fortryd;
 };

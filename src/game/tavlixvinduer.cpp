@@ -35,6 +35,8 @@ TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random) {
     hints = std::make_unique<HintRouter>([&k](const QString& hint) { k.InfoHint(hint); });
     hints->addWindow(mainform.get());
     hints->addWindow(kontrolform.get());
+    // The board's context menu: the game master can also take back and correct there.
+    mainform->addActions({k.Afortryd, k.AretPoint});
     QObject::connect(&k, &Tkontrolform::visOmTavlix, aboutBox.get(), [this] {
         aboutBox->show();
         aboutBox->raise();

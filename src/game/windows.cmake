@@ -5,6 +5,7 @@ add_library(tavlix_windows STATIC
   hintrouter.cpp
   kontrolform.cpp
   mainform.cpp
+  pointform.cpp
   tavleskaerm.cpp
   tavlixfonts.cpp
   tavlixvinduer.cpp

@@ -1,6 +1,7 @@
 #include "tst_wholegame_fixture.h"
 
 #include "aboutbox.h"
+#include "pointform.h"
 
 #include <QAction>
 #include <QCommandLinkButton>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTreeWidget>
 
 // The control panel's commands: captions, categories, hints, shortcuts, menus and
 // when they are enabled.
@@ -20,6 +22,7 @@ private slots:
     void menuer();
     void tilstande();
     void gemOgHentDeltagere();
+    void retPoint();
 };
 
 namespace {
@@ -28,6 +31,8 @@ QAction* handling(Tkontrolform& k, const QString& navn) {
     const QHash<QString, QAction*> alle{{"Aemnefil", k.Aemnefil},
                                         {"Adeltagere", k.Adeltagere},
                                         {"Atavlix", k.Atavlix},
+                                        {"Afortryd", k.Afortryd},
+                                        {"AretPoint", k.AretPoint},
                                         {"AgemTavlix", k.AgemTavlix},
                                         {"AhentTavlix", k.AhentTavlix},
                                         {"AlukTavlix", k.AlukTavlix},
@@ -68,6 +73,16 @@ void TstKontrolform::handlinger_data() {
                              << "Start tavlix"
                              << "Begynd en ny tavlix"
                              << "Ctrl+N";
+    QTest::newRow("Afortryd") << "Afortryd"
+                              << "Tavlix"
+                              << "Fortryd"
+                              << "Fortryd den sidste handling i tavlixen"
+                              << "Ctrl+Z";
+    QTest::newRow("AretPoint") << "AretPoint"
+                               << "Tavlix"
+                               << "Ret point..."
+                               << "Sæt, læg til eller træk fra i en deltagers point"
+                               << "";
     QTest::newRow("AgemTavlix") << "AgemTavlix"
                                 << "Tavlix"
                                 << "Gem tavlix"
@@ -124,8 +139,11 @@ void TstKontrolform::menuer() {
     for (QAction* a : k.menuBar()->actions())
         titler << a->text();
     QCOMPARE(titler, QStringList({"Tavlix", "Emne", "Deltagere", "Information"}));
-    QCOMPARE(indhold(k.mTavlix), QStringList({"Start tavlix", "-", "Gem tavlix", "Hent tavlix", "-",
-                                              "Tavle på skærm", "Egenskaber", "-", "Luk tavlix"}));
+    QCOMPARE(indhold(k.mTavlix),
+             QStringList({"Start tavlix", "-", "Fortryd", "Ret point...", "-", "Gem tavlix",
+                          "Hent tavlix", "-", "Tavle på skærm", "Egenskaber", "-", "Luk tavlix"}));
+    QCOMPARE(f.m().contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(f.m().actions().mid(0, 2), QList<QAction*>({k.Afortryd, k.AretPoint}));
     QCOMPARE(indhold(k.mEmne), QStringList({"Vælg emnefil", "-", "Skriv emnefil"}));
     QCOMPARE(indhold(k.mDeltagere), QStringList({"Vælg deltagere", "-", "Skriv deltagerfil", "-",
                                                  "Deltagere gemmes og hentes"}));
@@ -195,6 +213,57 @@ void TstKontrolform::gemOgHentDeltagere() {
     QCOMPARE(f.m().optHentDeltagere, QChar(u'0'));
     a->trigger();
     QCOMPARE(a->text(), QString("Deltagere gemmes og hentes"));
+}
+
+// "Ret point...": a correction against the rules is refused with a Danish message;
+// one within them shows on the scoreboard at once and is a step "Fortryd" takes
+// back; "Start tavlix" leaves nothing to take back.
+void TstKontrolform::retPoint() {
+    VinduerFixture f;
+    f.skrivOptions(VinduerFixture::testOptions());
+    f.start();
+    Tkontrolform& k = f.k();
+    k.opdaterActions();
+    QVERIFY(!k.AretPoint->isEnabled());
+    TextFile::write(f.sti("Deltagere", "To.txt"), {"Anna", "Bo"});
+    TextFile::write(f.sti("Emner1", "Dyr.txt"), {"Dyr", "hest"});
+    f.spil().deltagerfil = f.sti("Deltagere", "To.txt");
+    f.spil().indlaesDeltagere();
+    f.spil().emnefil = f.sti("Emner1", "Dyr.txt");
+    f.spil().indlaesEmnefil();
+    k.opdaterActions();
+    QVERIFY(k.AretPoint->isEnabled());
+    QVERIFY(!k.Afortryd->isEnabled());
+
+    auto boPoint = [&f] { return f.m().deltagerSkema->TekstListe().value(5); };
+    QStringList set;
+    f.iModal<Tpointform>([&](Tpointform* p) {
+        set << p->windowTitle() << QString::number(p->isModal() && p->parentWidget() == &k);
+        QTreeWidgetItem* bo = p->spillerListe->topLevelItem(1);
+        set << bo->text(0) + " " + bo->text(1);
+        p->spillerListe->setCurrentItem(bo);
+        const std::pair<QPushButton*, const char*> trin[] = {{p->saetKnap, "2x0"},
+                                                             {p->laegTilKnap, "250"},
+                                                             {p->traekFraKnap, "100"},
+                                                             {p->traekFraKnap, "200"}};
+        for (const auto& [knap, tekst] : trin) {
+            p->pointEdit->setText(tekst);
+            QTest::mouseClick(knap, Qt::LeftButton);
+            set << boPoint() + " " + bo->text(1) + " " + p->fejlLabel->text();
+        }
+        QTest::mouseClick(p->lukKnap, Qt::LeftButton);
+    });
+    k.AretPoint->trigger();
+    QCOMPARE(set, QStringList({"Ret point", "1", "Bo 0",
+                               "0 0 Skriv antallet af point med cifrene 0-9.", "250 250 ",
+                               "150 150 ", "150 150 Spilleren kan ikke få færre end 0 point."}));
+
+    QVERIFY(k.Afortryd->isEnabled());
+    k.Afortryd->trigger();
+    QCOMPARE(boPoint(), QString("250"));
+    k.Atavlix->trigger();
+    QCOMPARE(boPoint(), QString("0"));
+    QVERIFY(!k.Afortryd->isEnabled());
 }
 
 QTEST_MAIN(TstKontrolform)

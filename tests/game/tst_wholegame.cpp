@@ -79,8 +79,22 @@ void TstWholegame::helSpil() {
     QCOMPARE(k.ordDisplay->TekstListe().value(tastK), QString());
     QCOMPARE(m.turEdit->text(), QString("Bo"));
 
-    // Bo misses with B.
+    // Bo misses with B. The game master takes it back once the wheel stands still:
+    // B is free again and Bo chooses anew, from the same wheel.
     f.drejHjul();
+    const QStringList ordTasterFoer = k.ordDisplay->TekstListe();
+    const int startNrFoer = m.pointliste->StartNr();
+    f.klikTast(tastB);
+    QVERIFY(!k.Afortryd->isEnabled());
+    f.drejHjul();
+    k.opdaterActions();
+    QTest::keyClick(k.HeleBegrebetEdit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m.konsonanter->TekstListe().value(tastB), QString("B"));
+    QCOMPARE(k.ordDisplay->TekstListe(), ordTasterFoer);
+    QCOMPARE(m.pointliste->StartNr(), startNrFoer);
+    QCOMPARE(m.turEdit->text(), QString("Bo"));
+    QCOMPARE(m.infoMemo->toPlainText(), QString("Vælg en konsonant\nGæt hele begrebet"));
+    QVERIFY(!m.Timer->isActive());
     f.klikTast(tastB);
     QCOMPARE(m.deltagerSkema->TekstListe().value(5), QString("0"));
     QCOMPARE(m.konsonanter->TekstListe().value(tastB), QString());
