@@ -89,6 +89,18 @@ void stil(SpilFixture& f, Fortryd& fortryd, Situation situation) {
     }
 }
 
+// After a completed BANAN: "Nyt ord" draws KIWI and K is found, two steps.
+void kiwiMedK(SpilFixture& f, Fortryd& fortryd) {
+    TavlixSpil& s = *f.spil;
+    f.nytOrdTil(e500, 2, hjul);
+    fortryd.fortrydbar([&] { s.nytOrdKnapClick(); });
+    f.drej();
+    f.spinTil(e500);
+    fortryd.fortrydbar([&] { s.ordDisplayMus(tastK); });
+    f.drej();
+    QCOMPARE(f.board.ordTavle(), "K...");
+}
+
 using Kommando = void (*)(TavlixSpil&);
 
 // Commands that begin a game anew, or a cancelled choice.
@@ -201,13 +213,7 @@ void TestFortryd::overOrd() {
     QCOMPARE(b.skema[5], "1500");
     const SpilTilstand foerNytOrd = s.tilstand();
     const QStringList tavleFoerNytOrd = vist(b);
-    f.nytOrdTil(e500, 2, hjul);
-    fortryd.fortrydbar([&] { s.nytOrdKnapClick(); });
-    f.drej();
-    f.spinTil(e500);
-    fortryd.fortrydbar([&] { s.ordDisplayMus(tastK); });
-    f.drej();
-    QCOMPARE(b.ordTavle(), "K...");
+    kiwiMedK(f, fortryd);
     QCOMPARE(fortryd.antalTrin(), 4);
 
     QVERIFY(fortryd.fortryd());
@@ -264,12 +270,7 @@ void TestFortryd::nulstiller() {
     Fortryd fortryd(s, f.board);
     stil(f, fortryd, faerdig);
     s.gemSpil();
-    f.nytOrdTil(e500, 2, hjul);
-    fortryd.fortrydbar([&] { s.nytOrdKnapClick(); });
-    f.drej();
-    f.spinTil(e500);
-    fortryd.fortrydbar([&] { s.ordDisplayMus(tastK); });
-    f.drej();
+    kiwiMedK(f, fortryd);
     QCOMPARE(fortryd.antalTrin(), 2);
 
     fortryd.nulstiller([&] {
