@@ -96,7 +96,7 @@ public:
     bool AretPointEnabled() const { return spillerAntal > 0 && !hjulKoerer; }
 
     // The whole game as a value, and the game and both windows brought back to one
-    // (spiltilstand.cpp). A new state field below belongs in SpilTilstand too.
+    // (spiltilstand.cpp). A new state field below belongs in spilFelter too.
     SpilTilstand tilstand() const;
     void gendan(const SpilTilstand& t);
 
