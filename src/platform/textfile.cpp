@@ -30,6 +30,61 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
+// True for text in strict UTF-8 (no overlong forms, surrogates or truncated sequences)
+// with at least one multi-byte sequence. Windows-1252 text practically never forms one.
+bool isMultiByteUtf8(const QByteArray& bytes) {
+    bool multiByte = false;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const auto b = static_cast<unsigned char>(bytes.at(i));
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int follow = 0;
+        char32_t c = 0;
+        char32_t least = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            follow = 1;
+            c = b & 0x1F;
+            least = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            follow = 2;
+            c = b & 0x0F;
+            least = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            follow = 3;
+            c = b & 0x07;
+            least = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + follow >= n)
+            return false;
+        for (int k = 1; k <= follow; ++k) {
+            const auto f = static_cast<unsigned char>(bytes.at(i + k));
+            if ((f & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (f & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        multiByte = true;
+        i += follow + 1;
+    }
+    return multiByte;
+}
+
+bool startsWithMark(const QByteArray& bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+           bytes.startsWith("\xFE\xFF");
+}
+
+// Decodes what follows a mark; a second U+FEFF is text and stays.
+QString decodeAfterMark(QStringDecoder::Encoding encoding, const QByteArray& bytes) {
+    return QStringDecoder(encoding, QStringDecoder::Flag::ConvertInitialBom)(bytes);
+}
+
 QString joinLines(const QStringList& lines) {
     QString text;
     for (const QString& line : lines) {
@@ -46,13 +101,17 @@ QStringList decode(const QByteArray& bytes, TextEncoding* encoding) {
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         found = TextEncoding::Utf8Bom;
-        text = QString::fromUtf8(bytes.mid(3));
+        text = decodeAfterMark(QStringDecoder::Utf8, bytes.mid(3));
     } else if (bytes.startsWith("\xFF\xFE")) {
         found = TextEncoding::Utf16LE;
-        text = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+        text = decodeAfterMark(QStringDecoder::Utf16LE, bytes.mid(2));
     } else if (bytes.startsWith("\xFE\xFF")) {
         found = TextEncoding::Utf16BE;
-        text = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
+        text = decodeAfterMark(QStringDecoder::Utf16BE, bytes.mid(2));
+    } else if (isMultiByteUtf8(bytes)) {
+        // Written by an editor that leaves the mark out; kept in UTF-8, with a mark.
+        found = TextEncoding::Utf8Bom;
+        text = QString::fromUtf8(bytes);
     } else {
         text = AnsiCodec::decode(bytes);
     }
@@ -63,11 +122,17 @@ QStringList decode(const QByteArray& bytes, TextEncoding* encoding) {
 
 QByteArray encode(const QStringList& lines, TextEncoding encoding) {
     const QString text = joinLines(lines);
-    if (encoding == TextEncoding::Ansi && !AnsiCodec::canEncode(text))
+    if (encoding == TextEncoding::Ansi) {
+        // Plain bytes that would read back as marked or as UTF-8 text get a mark.
+        if (AnsiCodec::canEncode(text)) {
+            QByteArray bytes = AnsiCodec::encode(text);
+            if (!startsWithMark(bytes) && !isMultiByteUtf8(bytes))
+                return bytes;
+        }
         encoding = TextEncoding::Utf8Bom;
+    }
     switch (encoding) {
     case TextEncoding::Ansi:
-        return AnsiCodec::encode(text);
     case TextEncoding::Utf8Bom:
         return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     case TextEncoding::Utf16LE:

@@ -46,8 +46,21 @@ private slots:
                                        << QStringList{u"æ"_qs, u"Ł"_qs} << TextEncoding::Utf16LE;
         QTest::newRow("utf-16 be bom") << QByteArray("\xFE\xFF\x00\xE6\x00\n\x01\x41", 8)
                                        << QStringList{u"æ"_qs, u"Ł"_qs} << TextEncoding::Utf16BE;
-        QTest::newRow("utf-8 without bom is 1252")
-            << QByteArray("\xC3\xA6") << QStringList{u"Ã¦"_qs} << TextEncoding::Ansi;
+        QTest::newRow("utf-8 without bom")
+            << QByteArray("BL\xC3\x85\x42\xC3\x86R\r\nS\xC3\xB8ren \xF0\x9F\x98\x80")
+            << QStringList{u"BLÅBÆR"_qs, u"Søren 😀"_qs} << TextEncoding::Utf8Bom;
+        QTest::newRow("1252 that is no utf-8: a lone lead byte")
+            << QByteArray("\xC3 \xA6") << QStringList{u"Ã ¦"_qs} << TextEncoding::Ansi;
+        QTest::newRow("1252 that is no utf-8: cut off at the end")
+            << QByteArray("a\xE2\x82") << QStringList{u"a\u00E2\u201A"_qs} << TextEncoding::Ansi;
+        QTest::newRow("1252 that is no utf-8: overlong form")
+            << QByteArray("\xC1\xA1") << QStringList{u"Á¡"_qs} << TextEncoding::Ansi;
+        QTest::newRow("1252 that is no utf-8: surrogate")
+            << QByteArray("\xED\xA0\x80") << QStringList{u"í\u00A0€"_qs} << TextEncoding::Ansi;
+        QTest::newRow("U+FEFF after the mark is text")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                          "a\r\n")
+            << QStringList{u"\uFEFFa"_qs} << TextEncoding::Utf8Bom;
     }
     void decode() {
         QFETCH(QByteArray, bytes);
@@ -73,6 +86,21 @@ private slots:
         QTest::newRow("utf-8 kept even when 1252 would do")
             << QStringList{u"æ"_qs} << TextEncoding::Utf8Bom
             << QByteArray("\xEF\xBB\xBF\xC3\xA6\r\n");
+        QTest::newRow("1252 bytes of a utf-16 mark get a utf-8 mark")
+            << QStringList{u"ÿþAnna"_qs, "Bo"} << TextEncoding::Ansi
+            << QByteArray("\xEF\xBB\xBF\xC3\xBF\xC3\xBE"
+                          "Anna\r\nBo\r\n");
+        QTest::newRow("1252 bytes of a utf-8 mark get a utf-8 mark")
+            << QStringList{u"ï»¿Anna"_qs} << TextEncoding::Ansi
+            << QByteArray("\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF"
+                          "Anna\r\n");
+        QTest::newRow("1252 text that reads as utf-8 gets a mark")
+            << QStringList{u"Ã¦"_qs} << TextEncoding::Ansi
+            << QByteArray("\xEF\xBB\xBF\xC3\x83\xC2\xA6\r\n");
+        QTest::newRow("a leading U+FEFF is kept")
+            << QStringList{u"\uFEFFAnna"_qs} << TextEncoding::Utf8Bom
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                          "Anna\r\n");
         QTest::newRow("utf-16 le") << QStringList{u"æ"_qs} << TextEncoding::Utf16LE
                                    << QByteArray("\xFF\xFE\xE6\x00\r\x00\n\x00", 8);
         QTest::newRow("utf-16 be") << QStringList{u"æ"_qs} << TextEncoding::Utf16BE
