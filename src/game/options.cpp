@@ -20,6 +20,15 @@ void readInt(const QStringList& lines, int lineNo, int& value, bool* ok = nullpt
         *ok = parsed;
 }
 
+// Window positions stay within what a desktop's coordinates can hold, so adding a
+// window's size never overflows; the off-screen rule then places the window.
+constexpr int maksPosition = 32767;
+
+void readPos(const QStringList& lines, int lineNo, int& value, bool* ok = nullptr) {
+    readInt(lines, lineNo, value, ok);
+    value = qBound(-maksPosition, value, maksPosition);
+}
+
 void readBool(const QStringList& lines, int lineNo, bool& value) {
     int v = value ? 1 : 0;
     readInt(lines, lineNo, v);
@@ -63,15 +72,15 @@ bool read(const QString& path, TavlixOptions& options) {
     bool leftOk = false;
     int top = options.mainTop;
     int left = options.mainLeft;
-    readInt(lines, 16, top, &topOk);
-    readInt(lines, 17, left, &leftOk);
+    readPos(lines, 16, top, &topOk);
+    readPos(lines, 17, left, &leftOk);
     if (topOk && leftOk) {
         options.mainTop = top;
         options.mainLeft = left;
         options.hasMainPos = true;
     }
-    readInt(lines, 18, options.kTop);
-    readInt(lines, 19, options.kLeft);
+    readPos(lines, 18, options.kTop);
+    readPos(lines, 19, options.kLeft);
     return true;
 }
 

@@ -140,6 +140,10 @@ private slots:
             << QByteArray("a\r\n1\r\n\r\n14\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n32"
                           "\r\n50\r\nx\r\n9\r\n")
             << QVariantMap{{"designname", "a"}, {"k", "9 0"}};
+        QTest::newRow("huge positions held to the desktop's range")
+            << QByteArray("a\r\n1\r\n\r\n14\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n32"
+                          "\r\n2147483647\r\n-2147483648\r\n2147483647\r\n2147483647\r\n")
+            << QVariantMap{{"designname", "a"}, {"main", "1 32767 -32767"}, {"k", "32767 32767"}};
         QTest::newRow("all specials, nonzero is true")
             << QByteArray("a\r\n1\r\n\r\n14\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n1\r\n1\r\n-1\r\n")
             << QVariantMap{{"designname", "a"}, {"medtag", "X1 U1 G1 F1"}};
