@@ -12,9 +12,17 @@ public:
     static constexpr int maksDeltagere = 10;
     // Names in the wheel's messages are short strings.
     static constexpr int maksNavnLaengde = 255;
+    // Far above any real list of names; a larger file is refused before it is read.
+    static constexpr qint64 maksBytes = 64 * 1024;
 
-    // Full path of the participant file named navn; empty when navn is no plain file name.
-    static QString sti(const DataFolders& folders, const QString& navn);
+    // Full path of the participant file fil, named as its folder lists it ("Hold.txt");
+    // empty when fil is no plain file name.
+    static QString sti(const DataFolders& folders, const QString& fil);
+    // Reads the names of the participant file at sti into linjer: blank lines are left
+    // out and trailing spaces and tabs cut off. Returns the Danish message when it is
+    // missing, too large or holds a control character, leaving linjer untouched; empty
+    // when read. Throws TavlixError when it cannot be read.
+    static QString laes(const QString& sti, QStringList& linjer);
     // The players of the file's lines: the first ten.
     static QStringList deltagere(const QStringList& linjer);
     // The message for a file with more names than can play; empty when all can.

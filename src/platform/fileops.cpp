@@ -48,6 +48,10 @@ void createFolder(const QString& path) {
         throw TavlixError(QStringLiteral("Mappen \"%1\" kan ikke oprettes.").arg(shown(path)));
 }
 
+bool fileExists(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
 QStringList listFiles(const QString& folder, const QString& extension) {
     QStringList names;
     const QFileInfoList entries =

@@ -10,6 +10,9 @@ namespace FileOps {
 // Creates the folder and its missing parents; throws when that fails.
 void createFolder(const QString& path);
 
+// True when path names an existing file (not a folder).
+bool fileExists(const QString& path);
+
 // Names (with extension) of the files in folder whose names end in extension
 // (".txt", ".wav"; case ignored), files only, sorted by name in Danish order.
 QStringList listFiles(const QString& folder, const QString& extension);

@@ -15,6 +15,8 @@ private slots:
     void emne();
     void hentFilnavne();
     void deltagere();
+    void laes_data();
+    void laes();
 };
 
 void TestFileData::emne_data() {
@@ -63,16 +65,22 @@ void TestFileData::emne() {
 
 void TestFileData::hentFilnavne() {
     QTemporaryDir dir;
-    for (const char* navn : {"b.txt", "a.txt", "notes.doc"}) {
+    // Listed by their own names; names no file operation takes are left out.
+    for (const char* navn : {"b.txt", "a.txt", "notes.doc", "C.TXT", "Dyr .txt", "CON.txt",
+                             "a?b.txt", ".skjult.txt"}) {
         QFile f(dir.filePath(navn));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     QVERIFY(QDir(dir.path()).mkdir("c.txt"));
-    QStringList navne{"findes"};
-    ::hentFilnavne(dir.path(), navne);
-    QCOMPARE(navne, QStringList({"findes", "a", "b"}));
-    ::hentFilnavne(dir.filePath("mangler"), navne);
-    QCOMPARE(navne.size(), 3);
+    QList<Filnavn> filer{{"findes", "findes.txt"}};
+    ::hentFilnavne(dir.path(), filer);
+    QStringList navne;
+    for (const Filnavn& f : filer)
+        navne << f.navn + "|" + f.fil;
+    QCOMPARE(navne,
+             QStringList({"findes|findes.txt", "a|a.txt", "b|b.txt", "C|C.TXT", "Dyr |Dyr .txt"}));
+    ::hentFilnavne(dir.filePath("mangler"), filer);
+    QCOMPARE(filer.size(), 5);
 }
 
 void TestFileData::deltagere() {
@@ -83,6 +91,60 @@ void TestFileData::deltagere() {
     QCOMPARE(Deltagerfil::forMangeBesked(linjer), "Kun de første ti deltagere kan være med.");
     QCOMPARE(Deltagerfil::forMangeBesked(linjer.mid(0, 10)), "");
     QCOMPARE(Deltagerfil::kortNavn(QString(256, 'x')).size(), 255);
+}
+
+void TestFileData::laes_data() {
+    // What a topic (type 0 or 1) or participant file (-1) named T gives for play.
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("linjer");
+    QTest::addColumn<QString>("besked");
+
+    QTest::newRow("names: blank lines left out, trailing spaces cut")
+        << -1 << QByteArray("Anna \r\n\r\n \t\r\nBo\t\r\n Carl\r\n\r\n")
+        << QStringList{"Anna", "Bo", " Carl"} << "";
+    QTest::newRow("topic: trailing spaces cut, an empty word kept")
+        << 1 << QByteArray("Dyr \r\nHUND \r\nBy\r\n\r\n") << QStringList{"Dyr", "HUND", "By", ""}
+        << "";
+    QTest::newRow("utf-8 without a mark")
+        << -1 << QByteArray("S\xC3\xB8ren\r\n") << QStringList{u"Søren"_qs} << "";
+    QTest::newRow("word with a control character")
+        << 0 << QByteArray("Dyr\r\nHUND\r\nK\0T\r\n", 16) << QStringList{}
+        << "Linje 3 i emnefilen T indeholder et styretegn.";
+    QTest::newRow("category with a control character")
+        << 1 << QByteArray("D\x01yr\r\nHUND\r\n") << QStringList{}
+        << "Linje 1 i emnefilen T indeholder et styretegn.";
+    QTest::newRow("name with a control character")
+        << -1 << QByteArray("Anna\r\n\r\nB\x7Fo\r\n") << QStringList{}
+        << "Linje 3 i deltagerfilen T indeholder et styretegn.";
+    QTest::newRow("word beyond the board's characters")
+        << 0
+        << QByteArray("\xEF\xBB\xBF"
+                      "Dyr\r\nKAT\xF0\x9F\x98\x80\r\n")
+        << QStringList{} << "Linje 2 i emnefilen T indeholder et tegn, som tavlen ikke kan vise.";
+    QTest::newRow("topic above 1 MB")
+        << 0 << QByteArray("Dyr\r\n") + QByteArray(1024 * 1024, 'A') << QStringList{}
+        << "Emnefilen T fylder 1025 KB. En emnefil må højst fylde 1024 KB.";
+    QTest::newRow("participants above 64 KB")
+        << -1 << QByteArray(64 * 1024 + 1, 'A') << QStringList{}
+        << "Deltagerfilen T fylder 65 KB. En deltagerfil må højst fylde 64 KB.";
+}
+
+void TestFileData::laes() {
+    QFETCH(int, type);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, linjer);
+    QFETCH(QString, besked);
+    QTemporaryDir dir;
+    const QString sti = dir.filePath("T.txt");
+    QFile f(sti);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QStringList ud{"urørt"};
+    const QString fejl = type < 0 ? Deltagerfil::laes(sti, ud) : Emnefil::laes(sti, type, ud);
+    QCOMPARE(fejl, besked);
+    QCOMPARE(ud, besked.isEmpty() ? linjer : QStringList{"urørt"});
 }
 
 QTEST_GUILESS_MAIN(TestFileData)
