@@ -79,9 +79,10 @@ public:
 
     // The two file dialogs, shown modally; true when closed with OK.
     // The topic editor, its list filled for its selected type: on OK, emneType is the
-    // selected type (0 or 1) and navn the chosen topic's name. The engine's own topic
-    // type changes only when a topic is loaded.
-    virtual bool vaelgEmnefilDialog(int& emneType, QString& navn) = 0;
-    // The participant editor, its list filled: on OK, navn is the chosen file's name.
-    virtual bool vaelgDeltagerfilDialog(QString& navn) = 0;
+    // selected type (0 or 1) and fil the chosen topic's file name in its folder
+    // ("Dyr.txt"). The engine's own topic type changes only when a topic is loaded.
+    virtual bool vaelgEmnefilDialog(int& emneType, QString& fil) = 0;
+    // The participant editor, its list filled: on OK, fil is the chosen file's name in
+    // its folder.
+    virtual bool vaelgDeltagerfilDialog(QString& fil) = 0;
 };

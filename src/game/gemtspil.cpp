@@ -1,10 +1,10 @@
 #include "gemtspil.h"
 
+#include "tavlixspil.h"
+
 #include <optional>
 
 namespace {
-
-constexpr int maksDeltagere = 10;
 
 std::optional<int> tal(const QString& s) {
     bool ok = false;
@@ -16,6 +16,11 @@ std::optional<int> tal(const QString& s) {
 
 QString ikkeEtTal(int linje) {
     return QStringLiteral("Linje %1 i den gemte tavlix er ikke et tal.").arg(linje);
+}
+
+QString ikkeMuligt(int linje) {
+    return QStringLiteral("Linje %1 i den gemte tavlix har et tal, som ingen tavlix kan nå.")
+        .arg(linje);
 }
 
 } // namespace
@@ -52,7 +57,7 @@ QString GemtSpil::fraLinjer(const QStringList& linjer, GemtSpil& spil) {
     const auto antal = tal(linjer.at(7));
     if (!antal || *antal < 0)
         return ikkeEtTal(8);
-    if (*antal > maksDeltagere)
+    if (*antal > TavlixSpil::maksSpillere)
         return QStringLiteral("Den gemte tavlix har flere end ti deltagere.");
     if (linjer.size() < 8 + *antal)
         return ufuldstaendig;
@@ -60,8 +65,14 @@ QString GemtSpil::fraLinjer(const QStringList& linjer, GemtSpil& spil) {
         const auto p = tal(linjer.at(7 + k));
         if (!p)
             return ikkeEtTal(8 + k);
+        if (*p < 0 || *p > TavlixSpil::maksPoint)
+            return ikkeMuligt(8 + k);
         g.point.append(*p);
     }
+    if (g.antalOrdFundet < 0)
+        return ikkeMuligt(4);
+    if (g.pointSats <= 0 || g.pointSats > TavlixSpil::maksPoint)
+        return ikkeMuligt(6);
     if (g.Tur < 0 || g.Tur > *antal)
         return QStringLiteral("Turen i den gemte tavlix tilhører ingen af deltagerne.");
     spil = g;

@@ -2,18 +2,13 @@
 #include "boardview.h"
 #include "deltagerfil.h"
 #include "emnefil.h"
+#include "fileops.h"
 #include "gemtspil.h"
 #include "options.h"
 #include "tavlixspil.h"
 #include "textfile.h"
 
-#include <QFileInfo>
-
 namespace {
-
-bool findes(const QString& sti) {
-    return !sti.isEmpty() && QFileInfo(sti).isFile();
-}
 
 const QString trykNytOrd = QStringLiteral("Tryk nyt ord for at begynde tavlixen");
 
@@ -23,11 +18,11 @@ const QString trykNytOrd = QStringLiteral("Tryk nyt ord for at begynde tavlixen"
 
 bool TavlixSpil::vaelgEmnefil() {
     int type = 0;
-    QString navn;
-    if (!m_board.vaelgEmnefilDialog(type, navn))
+    QString fil;
+    if (!m_board.vaelgEmnefilDialog(type, fil))
         return false;
     emneType = type;
-    emnefil = Emnefil::sti(m_folders, emneType, navn);
+    emnefil = Emnefil::sti(m_folders, emneType, fil);
     return laesEmne(true);
 }
 
@@ -36,35 +31,33 @@ bool TavlixSpil::indlaesEmnefil() {
 }
 
 bool TavlixSpil::laesEmne(bool medKategori) {
-    if (!findes(emnefil)) {
-        SLemne.clear();
-        antalOrd = 0;
-        m_board.visInformation(QStringLiteral("Der blev ikke indført emner."));
-        return false;
-    }
-    const int type = emneType == 0 ? 0 : 1;
-    const QStringList linjer = TextFile::read(emnefil);
-    const QString fejl = Emnefil::fejl(linjer, type, QFileInfo(emnefil).completeBaseName());
+    QStringList linjer;
+    const QString fejl = Emnefil::laes(emnefil, emneType, linjer);
     if (!fejl.isEmpty()) {
         SLemne.clear();
         antalOrd = 0;
+        m_board.setNytOrdKnapEnabled(false);
         m_board.visInformation(fejl);
         return false;
     }
-    SLemne = linjer;
-    antalOrd = Emnefil::antalOrd(SLemne, type);
+    brugEmne(linjer);
     if (medKategori)
         kategori = SLemne.first();
     return true;
 }
 
+void TavlixSpil::brugEmne(const QStringList& linjer) {
+    SLemne = linjer;
+    antalOrd = Emnefil::antalOrd(SLemne, emneType == 0 ? 0 : 1);
+}
+
 // Participants
 
 void TavlixSpil::AdeltagereExecute() {
-    QString navn;
-    if (!m_board.vaelgDeltagerfilDialog(navn))
+    QString fil;
+    if (!m_board.vaelgDeltagerfilDialog(fil))
         return;
-    deltagerfil = Deltagerfil::sti(m_folders, navn);
+    deltagerfil = Deltagerfil::sti(m_folders, fil);
     indlaesDeltagere();
 }
 
@@ -75,14 +68,22 @@ void TavlixSpil::visSkemaHoved() {
 }
 
 bool TavlixSpil::indlaesDeltagere() {
-    SpillerNavne.fill(QString());
-    if (!findes(deltagerfil)) {
+    QStringList linjer;
+    const QString fejl = Deltagerfil::laes(deltagerfil, linjer);
+    if (!fejl.isEmpty()) {
+        SpillerNavne.fill(QString());
         SLdeltagere.clear();
         visSkemaHoved();
-        m_board.visInformation(QStringLiteral("Der blev ikke indført deltagere."));
+        m_board.setNytOrdKnapEnabled(false);
+        m_board.visInformation(fejl);
         return false;
     }
-    const QStringList linjer = TextFile::read(deltagerfil);
+    brugDeltagere(linjer);
+    return true;
+}
+
+void TavlixSpil::brugDeltagere(const QStringList& linjer) {
+    SpillerNavne.fill(QString());
     SLdeltagere = Deltagerfil::deltagere(linjer);
     visSkemaHoved();
     for (int k = 1; k <= SLdeltagere.size(); ++k) {
@@ -94,7 +95,6 @@ bool TavlixSpil::indlaesDeltagere() {
     const QString forMange = Deltagerfil::forMangeBesked(linjer);
     if (!forMange.isEmpty())
         m_board.visInformation(forMange);
-    return true;
 }
 
 void TavlixSpil::FormShow() {
@@ -102,7 +102,7 @@ void TavlixSpil::FormShow() {
         return;
     opstart = false;
     setOrdFelter(maksOrdFelter);
-    if (m_options.optHentDeltagere != u'1' || !findes(m_options.optDeltagerfil))
+    if (m_options.optHentDeltagere != u'1' || !FileOps::fileExists(m_options.optDeltagerfil))
         return;
     deltagerfil = m_options.optDeltagerfil;
     nulstilSpil();
@@ -138,13 +138,20 @@ void TavlixSpil::gemSpil() {
 }
 
 void TavlixSpil::hentSpil() {
-    if (!findes(gemHentFilnavn)) {
+    if (!FileOps::fileExists(gemHentFilnavn)) {
         m_board.visInformation(QStringLiteral("Filen blev ikke fundet."));
         return;
     }
-    // The whole file is read and checked before the game in progress changes.
+    // The saved game and both of its files are read and checked before the game in
+    // progress changes.
     GemtSpil g;
-    const QString fejl = GemtSpil::fraLinjer(TextFile::read(gemHentFilnavn), g);
+    QStringList deltagere;
+    QStringList emne;
+    QString fejl = GemtSpil::fraLinjer(TextFile::read(gemHentFilnavn), g);
+    if (fejl.isEmpty())
+        fejl = Deltagerfil::laes(g.deltagerfil, deltagere);
+    if (fejl.isEmpty())
+        fejl = Emnefil::laes(g.emnefil, g.emneType, emne);
     if (!fejl.isEmpty()) {
         m_board.visInformation(fejl);
         return;
@@ -158,18 +165,15 @@ void TavlixSpil::hentSpil() {
     Tur = g.Tur;
     pointSats = g.pointSats;
     kategori = g.kategori;
-    spillerAntal = g.point.size();
-    for (int k = 1; k <= spillerAntal; ++k)
+    for (int k = 1; k <= int(g.point.size()); ++k)
         SpillerPoint[k] = g.point.at(k - 1);
+    brugDeltagere(deltagere);
+    brugEmne(emne);
     genoptagSpil();
 }
 
 void TavlixSpil::genoptagSpil() {
     gameOn = false;
-    if (!indlaesDeltagere())
-        return;
-    if (!indlaesEmnefil())
-        return;
     if (!klarTilSpil())
         return;
     m_board.setTurEdit(deltagerNavn(Tur));

@@ -31,6 +31,10 @@ void TavlixSpil::setInfoMemo(const QStringList& linjer) {
 
 // Turns
 
+void TavlixSpil::givPoint() {
+    SpillerPoint[Tur] = int(qMin(qint64(SpillerPoint[Tur]) + pointSats, qint64(maksPoint)));
+}
+
 void TavlixSpil::nyTur() {
     if (antalBogstaverFundet == Ordet.size()) {
         m_board.playEvent(5);
@@ -95,7 +99,9 @@ void TavlixSpil::ordDisplayMus(int FeltNr) {
     m_board.setOrdDisplayTekst(FeltNr, QString());
     if (xtur) {
         xtur = false;
-        --Tur; // nyTur gives the same player the next turn
+        // nyTur gives the same player the next turn; a completed word has none.
+        if (antalBogstaverFundet < Ordet.size())
+            --Tur;
     }
     gameOn = false;
     setInfoMemo({});
@@ -112,7 +118,7 @@ void TavlixSpil::findBogstav() {
         m_board.playEvent(1);
         displayTekst[i] = QString(bogstav);
         m_board.setDisplayTekst(i, displayTekst[i]);
-        SpillerPoint[Tur] += pointSats;
+        givPoint();
         ++antalBogstaverFundet;
     }
     udskrivPoint();
@@ -131,7 +137,7 @@ void TavlixSpil::gaetBegrebet(const QString& S) {
                 continue;
             displayTekst[i] = Ordet.at(i);
             m_board.setDisplayTekst(i, displayTekst[i]);
-            SpillerPoint[Tur] += pointSats;
+            givPoint();
             ++antalBogstaverFundet;
         }
         udskrivPoint();
@@ -189,6 +195,8 @@ void TavlixSpil::AtavlixExecute() {
 }
 
 void TavlixSpil::nytOrdKnapClick() {
+    // A spin of the word given up must not open a turn when the next word starts none.
+    stopHjul();
     spilKanGemmes = false;
     m_board.setBogstavLabel(QString());
     setInfoMemo({});
@@ -219,6 +227,7 @@ void TavlixSpil::nulstilSpil() {
     xtur = false;
     gTur = false;
     m_board.setOpgivGetKnapEnabled(false);
+    m_board.setNytOrdKnapEnabled(false);
     pointSats = 400;
     antalOrdFundet = 0;
     SpillerPoint.fill(0);
@@ -237,12 +246,11 @@ bool TavlixSpil::klarTilSpil() {
         AdeltagereExecute();
     if (SLemne.isEmpty())
         vaelgEmnefil();
-    if (SLdeltagere.isEmpty()) {
-        m_board.visInformation(QStringLiteral("Der er ikke indført deltagere."));
-        return false;
-    }
-    if (SLemne.isEmpty()) {
-        m_board.visInformation(QStringLiteral("Der er ikke indført emne."));
+    if (SLdeltagere.isEmpty() || SLemne.isEmpty()) {
+        m_board.setNytOrdKnapEnabled(false);
+        m_board.visInformation(SLdeltagere.isEmpty()
+                                   ? QStringLiteral("Der er ikke indført deltagere.")
+                                   : QStringLiteral("Der er ikke indført emne."));
         return false;
     }
     visKategori();
@@ -256,12 +264,12 @@ void TavlixSpil::visKategori() {
 
 void TavlixSpil::nytOrd() {
     antalBogstaverFundet = 0;
-    const int a = ++antalOrdFundet;
-    if (a > antalOrd) {
+    if (antalOrdFundet >= antalOrd) {
         m_board.setKategoriEdit(QStringLiteral("Tavlixen er udgået for ord!"));
         m_board.visInformation(QStringLiteral("Tavlixen er færdig.\nVælg eventuelt en ny fil."));
         return;
     }
+    const int a = ++antalOrdFundet;
     const int type = emneType == 0 ? 0 : 1;
     Ordet = storeBogstaver(Emnefil::ord(SLemne, type, a));
     if (type == 1 && a > 1)

@@ -145,9 +145,14 @@ public:
 
 private:
     void setInfoMemo(const QStringList& linjer);
+    // Gives the player whose turn it is the rate once.
+    void givPoint();
     void setTimer(bool enabled);
     QString deltagerNavn(int k) const;
     bool laesEmne(bool medKategori);
+    // Put lines already read and checked into play.
+    void brugEmne(const QStringList& linjer);
+    void brugDeltagere(const QStringList& linjer);
     void visSkemaHoved();
 
     // Passes everything on to the board and remembers what it showed.

@@ -45,12 +45,12 @@ struct SpilFixture {
     // Writes a participant file and answers the next participant dialog with it.
     void deltagere(const QStringList& navne, const QString& fil = "Hold") {
         TextFile::write(deltagerSti(fil), navne);
-        board.deltagerSvar.enqueue({true, fil});
+        board.deltagerSvar.enqueue({true, fil + ".txt"});
     }
     // Writes a topic file and answers the next topic dialog with it.
     void emne(int type, const QStringList& linjer, const QString& fil = "Emne") {
         TextFile::write(emneSti(type, fil), linjer);
-        board.emneSvar.enqueue({true, type, fil});
+        board.emneSvar.enqueue({true, type, fil + ".txt"});
     }
 
     // Queues the draws of the next spin so that it stops at wheel entry til. A spin

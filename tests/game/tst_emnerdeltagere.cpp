@@ -56,7 +56,7 @@ void TestEmnerDeltagere::emnefil() {
         const QString fil = navn.startsWith("..") ? "Dyr" : navn;
         TextFile::write(f.emneSti(type, fil), linjer);
     }
-    f.board.emneSvar.enqueue({true, type, navn});
+    f.board.emneSvar.enqueue({true, type, navn + ".txt"});
     QCOMPARE(f.spil->vaelgEmnefil(), besked.isEmpty());
     QCOMPARE(f.board.beskeder, besked.isEmpty() ? QStringList() : QStringList{besked});
     QCOMPARE(f.spil->antalOrd, antalOrd);
@@ -129,7 +129,7 @@ void TestEmnerDeltagere::deltagerfilMangler() {
     SpilFixture f;
     f.deltagere({"Anna", "Bo"});
     f.spil->AdeltagereExecute();
-    f.board.deltagerSvar.enqueue({true, "Borte"});
+    f.board.deltagerSvar.enqueue({true, "Borte.txt"});
     f.spil->AdeltagereExecute();
     QCOMPARE(f.board.beskeder, QStringList{"Der blev ikke indført deltagere."});
     QVERIFY(f.spil->SLdeltagere.isEmpty());

@@ -56,7 +56,8 @@ private slots:
     void ugyldig_data();
     void ugyldig();
     void mangler();
-    void deltagerfilVaek();
+    void filVaek_data();
+    void filVaek();
     void hentUnderDrejStopperHjulet();
 };
 
@@ -136,6 +137,12 @@ void TestGemtSpil::ugyldig_data() {
                                                 << "Linje 8 i den gemte tavlix er ikke et tal.";
     QTest::newRow("eleven players") << 11 << 8 << "11"
                                     << "Den gemte tavlix har flere end ti deltagere.";
+    const QString uopnaaelig = "Linje %1 i den gemte tavlix har et tal, som ingen tavlix kan nå.";
+    QTest::newRow("negative word count") << 11 << 4 << "-1" << uopnaaelig.arg(4);
+    QTest::newRow("rate 0") << 11 << 6 << "0" << uopnaaelig.arg(6);
+    QTest::newRow("negative rate") << 11 << 6 << "-400" << uopnaaelig.arg(6);
+    QTest::newRow("negative points") << 11 << 9 << "-5" << uopnaaelig.arg(9);
+    QTest::newRow("points at the int limit") << 11 << 11 << "2147483647" << uopnaaelig.arg(11);
     QTest::newRow("turn of player 4 of 3")
         << 11 << 5 << "4"
         << "Turen i den gemte tavlix tilhører ingen af deltagerne.";
@@ -188,18 +195,37 @@ void TestGemtSpil::mangler() {
     QCOMPARE(f.spil->SpillerPoint[1], 1200);
 }
 
-void TestGemtSpil::deltagerfilVaek() {
+void TestGemtSpil::filVaek_data() {
+    QTest::addColumn<bool>("deltagerfil");
+    QTest::addColumn<QString>("besked");
+    QTest::newRow("participant file gone") << true << "Der blev ikke indført deltagere.";
+    QTest::newRow("topic file gone") << false << "Der blev ikke indført emner.";
+}
+
+void TestGemtSpil::filVaek() {
+    // Both files are read before the game in progress changes: it goes on as it was.
+    QFETCH(bool, deltagerfil);
+    QFETCH(QString, besked);
     SpilFixture f;
     efterOrd4(f);
     f.spil->gemSpil();
-    QFile::remove(f.deltagerSti("Hold"));
-    const int emneDialoger = f.board.emneDialoger;
+    f.deltagere({"Dorte", "Erik"}, "Andre");
+    f.spil->AdeltagereExecute();
+    f.spil->SpillerPoint[1] = 1300;
+    QVERIFY(f.board.nytOrd);
+    QFile::remove(deltagerfil ? f.deltagerSti("Hold") : f.emneSti(1, "Emne"));
+    const RecordingBoard foer = f.board;
     f.spil->hentSpil();
-    QCOMPARE(f.board.beskeder, QStringList{"Der blev ikke indført deltagere."});
-    QCOMPARE(f.board.emneDialoger, emneDialoger);
-    QCOMPARE(f.spil->SpillerPoint[1], 1200);
-    QVERIFY(f.board.skema[2].isEmpty());
-    QCOMPARE(f.board.skema[1], "Point");
+    QCOMPARE(f.board.beskeder, QStringList{besked});
+    QCOMPARE(f.board.emneDialoger, foer.emneDialoger);
+    QCOMPARE(f.board.deltagerDialoger, foer.deltagerDialoger);
+    QCOMPARE(f.spil->SLdeltagere, QStringList({"Dorte", "Erik"}));
+    QCOMPARE(f.spil->spillerAntal, 2);
+    QCOMPARE(f.spil->SpillerPoint[1], 1300);
+    QCOMPARE(f.spil->antalOrdFundet, 4);
+    QCOMPARE(f.spil->SLemne.size(), 12);
+    QCOMPARE(f.board.skema, foer.skema);
+    QVERIFY(f.board.nytOrd);
 }
 
 void TestGemtSpil::hentUnderDrejStopperHjulet() {

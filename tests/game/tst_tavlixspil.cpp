@@ -71,6 +71,11 @@ private slots:
     void gaetTurRyddes_data();
     void gaetTurRyddes();
     void startUnderDrejStopperHjulet();
+    void opgivOrdetUdenNyTur_data();
+    void opgivOrdetUdenNyTur();
+    void ekstraTurFuldenderOrdet();
+    void nytOrdSlukkesUdenEmne();
+    void pointStopperVedLoftet();
 };
 
 void TestTavlixSpil::helTavlix() {
@@ -561,6 +566,74 @@ void TestTavlixSpil::startUnderDrejStopperHjulet() {
     QCOMPARE(f.board.infoMemo, QStringList());
     QVERIFY(!f.spil->gameOn);
     QCOMPARE(f.spil->Tur, 0);
+}
+
+void TestTavlixSpil::opgivOrdetUdenNyTur_data() {
+    QTest::addColumn<QStringList>("emne");
+    QTest::newRow("last word given up") << QStringList{"Dyr", "HUND"};
+    QTest::newRow("next word complete at once") << QStringList{"Dyr", "HUND", ""};
+}
+
+void TestTavlixSpil::opgivOrdetUdenNyTur() {
+    // A spin of the word given up opens no turn when the next word starts none.
+    QFETCH(QStringList, emne);
+    SpilFixture f;
+    f.deltagere({"Anna", "Bo"});
+    f.emne(0, emne);
+    f.spil->AtavlixExecute();
+    f.nytOrdTil(0, 1, {5, 0});
+    f.spil->nytOrdKnapClick();
+    QVERIFY(f.board.timer);
+    f.board.lyde.clear();
+    f.random.add({5, 0}); // the new word's wheel
+    f.spil->opgivKnapClick();
+    QVERIFY(!f.board.timer);
+    f.spil->TimerTimer(); // a tick already queued
+    f.drej();
+    QVERIFY(!f.spil->gameOn);
+    QCOMPARE(f.board.infoMemo, QStringList());
+    f.spil->ordDisplayMus(tastN);
+    QCOMPARE(f.spil->SpillerPoint[1], 0);
+    QVERIFY(f.board.lyde.count(5) <= 1);
+}
+
+void TestTavlixSpil::ekstraTurFuldenderOrdet() {
+    // The player who completes the word in an extra turn is the one saved.
+    SpilFixture f;
+    f.options.medtagXtur = true;
+    f.deltagere({"Anna", "Bo"});
+    f.emne(0, {"Dyr", "NN", "KAT"});
+    f.spil->AtavlixExecute();
+    f.nytOrdTil(0, 2, {5, 0, 0}); // X-Tur, 500
+    f.spil->nytOrdKnapClick();
+    f.drej();
+    QVERIFY(f.spil->xtur);
+    f.spil->ordDisplayMus(tastN);
+    QCOMPARE(f.spil->Tur, 1);
+    QVERIFY(f.board.nytOrd);
+    f.spil->gemSpil();
+    QCOMPARE(TextFile::read(f.spil->gemHentFilnavn).at(4), "1");
+}
+
+void TestTavlixSpil::nytOrdSlukkesUdenEmne() {
+    // A topic that fails to load leaves no game to go on with.
+    SpilFixture f;
+    etOrd(f, "N", 500);
+    f.drej();
+    f.spil->ordDisplayMus(tastN);
+    QVERIFY(f.board.nytOrd);
+    f.board.emneSvar.enqueue({true, 0, "Borte.txt"});
+    QVERIFY(!f.spil->vaelgEmnefil());
+    QVERIFY(!f.board.nytOrd);
+}
+
+void TestTavlixSpil::pointStopperVedLoftet() {
+    SpilFixture f;
+    etOrd(f, "NN", 2000);
+    f.drej();
+    f.spil->SpillerPoint[1] = TavlixSpil::maksPoint - 3000;
+    f.spil->ordDisplayMus(tastN);
+    QCOMPARE(f.spil->SpillerPoint[1], TavlixSpil::maksPoint);
 }
 
 QTEST_GUILESS_MAIN(TestTavlixSpil)
