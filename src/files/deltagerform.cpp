@@ -1,6 +1,8 @@
 #include "deltagerform.h"
 
+#include "deltagerfil.h"
 #include "filelistbox.h"
+#include "linjeregler.h"
 #include "messages.h"
 
 #include <QAction>
@@ -118,7 +120,7 @@ void Tdeltagerform::connectActions() {
     connect(deltagerListe, &QListWidget::currentRowChanged, this, &Tdeltagerform::updateActions);
     connect(deltagerListe, &FileListBox::valgt, this, &Tdeltagerform::vaelgFil);
     connect(deltagerListe, &FileListBox::dobbeltKlik, this, [this] {
-        deltagerEdit->setText(deltagerListe->valgtNavn());
+        choose(deltagerListe, deltagerEdit);
         if (!deltagerEdit->text().isEmpty())
             accept();
     });
@@ -130,7 +132,12 @@ void Tdeltagerform::connectActions() {
     });
 
     connect(AinsertDeltager, &QAction::triggered, this, [this] {
-        appendEntry(delEdit->text());
+        // A pasted list of names becomes one entry a name.
+        const QStringList navne = indtastning(delEdit->text(), true, false);
+        if (navne.isEmpty())
+            return;
+        for (const QString& navn : navne)
+            appendEntry(navn);
         delEdit->clear();
     });
     connect(AmakeFile, &QAction::triggered, this, [this] {
@@ -143,7 +150,7 @@ void Tdeltagerform::connectActions() {
     });
 
     connect(aDeltagerSletFil, &QAction::triggered, this, [this] {
-        if (!shelving.shelve(m_folders.deltagerDir, m_folders.lagerDir, deltagerListe->valgtNavn()))
+        if (!shelving.shelve(m_folders.deltagerDir, m_folders.lagerDir, deltagerListe->valgtFil()))
             return;
         clearAll();
         loadDeltagerfiler();
@@ -151,8 +158,7 @@ void Tdeltagerform::connectActions() {
     connect(aDeltagerRedigerFilnavn, &QAction::triggered, this,
             [this] { renameEdit->setText(deltagerListe->valgtNavn()); });
     connect(aDeltagerRename, &QAction::triggered, this, [this] {
-        if (shelving.rename(m_folders.deltagerDir, deltagerListe->valgtNavn(),
-                            renameEdit->text())) {
+        if (shelving.rename(m_folders.deltagerDir, deltagerListe->valgtFil(), renameEdit->text())) {
             clearAll();
             loadDeltagerfiler();
         }
@@ -168,7 +174,7 @@ void Tdeltagerform::vaelgFil() {
         deltagerEdit->clear();
         return;
     }
-    const QString sti = filSti(m_folders.deltagerDir, navn);
+    const QString sti = stiTil(m_folders.deltagerDir, deltagerListe->valgtFil());
     if (!QFileInfo(sti).isFile()) {
         {
             const QSignalBlocker blocker(deltagerListe);
@@ -182,9 +188,12 @@ void Tdeltagerform::vaelgFil() {
         Messages::info(QStringLiteral("Filen blev ikke fundet."), this);
         return;
     }
-    entries.load(sti);
+    if (!loadEntries(entries, sti, Deltagerfil::maksBytes, QStringLiteral("deltagerfil"))) {
+        deltagerEdit->clear();
+        return;
+    }
     showEntries();
-    deltagerEdit->setText(navn);
+    choose(deltagerListe, deltagerEdit);
     filnavnEdit->setText(navn);
 }
 
@@ -204,7 +213,7 @@ void Tdeltagerform::clearAll() {
 void Tdeltagerform::updateActions() {
     const bool file = deltagerListe->currentRow() >= 0;
     AloadDeltagerfil->setEnabled(!deltagerEdit->text().isEmpty());
-    AinsertDeltager->setEnabled(!delEdit->text().isEmpty());
+    AinsertDeltager->setEnabled(!Linjeregler::renset(delEdit->text()).isEmpty());
     AmakeFile->setEnabled(entries.count() > 0 && !filnavnEdit->text().isEmpty());
     aSlet->setEnabled(entries.hasCurrent());
     aFlytUp->setEnabled(entries.canMoveUp());

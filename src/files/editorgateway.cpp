@@ -13,20 +13,20 @@ void EditorGateway::loadDeltagerfiler() {
     m_deltagerform.loadDeltagerfiler();
 }
 
-bool EditorGateway::vaelgEmnefil(int& emneType, QString& navn) {
+bool EditorGateway::vaelgEmnefil(int& emneType, QString& fil) {
     loadEmnefiler();
     if (m_emneform.exec() != QDialog::Accepted)
         return false;
     emneType = m_emneform.emneType();
-    navn = m_emneform.emneEdit->text();
+    fil = m_emneform.chosenFile();
     return true;
 }
 
-bool EditorGateway::vaelgDeltagerfil(QString& navn) {
+bool EditorGateway::vaelgDeltagerfil(QString& fil) {
     loadDeltagerfiler();
     if (m_deltagerform.exec() != QDialog::Accepted)
         return false;
-    navn = m_deltagerform.deltagerEdit->text();
+    fil = m_deltagerform.chosenFile();
     return true;
 }
 

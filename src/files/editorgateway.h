@@ -17,10 +17,11 @@ public:
     // Refills the participant editor's file list.
     void loadDeltagerfiler();
     // Shows the topic editor to choose a topic. On OK true, with the selected type and
-    // the chosen topic's name; otherwise false and both stay as they were.
-    bool vaelgEmnefil(int& emneType, QString& navn);
-    // Shows the participant editor to choose a file. On OK true with its name.
-    bool vaelgDeltagerfil(QString& navn);
+    // the chosen topic's file name in its folder; otherwise false and both stay as they
+    // were.
+    bool vaelgEmnefil(int& emneType, QString& fil);
+    // Shows the participant editor to choose a file. On OK true with its file name.
+    bool vaelgDeltagerfil(QString& fil);
     // Shows the topic editor emptied, for writing topic files.
     void askrivEmnefil();
     // Shows the participant editor emptied, for writing participant files.

@@ -1,5 +1,6 @@
 #include "emneform.h"
 
+#include "emnefil.h"
 #include "filelistbox.h"
 #include "messages.h"
 
@@ -146,10 +147,9 @@ void Temneform::connectActions() {
         clearAll();
     });
     connect(emneListe, &QListWidget::currentRowChanged, this, &Temneform::updateActions);
-    connect(emneListe, &FileListBox::valgt, this,
-            [this] { emneEdit->setText(emneListe->valgtNavn()); });
+    connect(emneListe, &FileListBox::valgt, this, [this] { choose(emneListe, emneEdit); });
     connect(emneListe, &FileListBox::dobbeltKlik, this, [this] {
-        emneEdit->setText(emneListe->valgtNavn());
+        choose(emneListe, emneEdit);
         if (!emneEdit->text().isEmpty())
             accept();
     });
@@ -158,12 +158,18 @@ void Temneform::connectActions() {
     connect(NytEmneKnap, &QPushButton::clicked, this, &Temneform::clearAll);
 
     connect(AinsertKategori, &QAction::triggered, this, [this] {
-        appendEntry(kategoriEdit->text());
+        const QStringList linjer = indtastning(kategoriEdit->text(), false, false);
+        if (linjer.isEmpty())
+            return;
+        appendEntry(linjer.first());
         kategoriEdit->clear();
         ordEdit->setFocus();
     });
     connect(AinsertOrd, &QAction::triggered, this, [this] {
-        appendEntry(ordEdit->text());
+        const QStringList linjer = indtastning(ordEdit->text(), false, true);
+        if (linjer.isEmpty())
+            return;
+        appendEntry(linjer.first());
         ordEdit->clear();
         if (entries.emneType() == 1)
             kategoriEdit->setFocus();
@@ -171,7 +177,11 @@ void Temneform::connectActions() {
     connect(aRediger, &QAction::triggered, this,
             [this] { redigerEdit->setText(entries.lines().at(entries.current())); });
     connect(aErstat, &QAction::triggered, this, [this] {
-        replaceCurrentEntry(redigerEdit->text());
+        const QStringList linjer =
+            indtastning(redigerEdit->text(), false, entries.erOrd(entries.current()));
+        if (linjer.isEmpty())
+            return;
+        replaceCurrentEntry(linjer.first());
         redigerEdit->clear();
     });
     connect(AmakeFile, &QAction::triggered, this, [this] {
@@ -184,19 +194,20 @@ void Temneform::connectActions() {
     });
 
     connect(aEmneRediger, &QAction::triggered, this, [this] {
-        const QString navn = emneListe->valgtNavn();
-        entries.load(filSti(emneDir(), navn));
-        filnavnEdit->setText(navn);
+        if (!loadEntries(entries, stiTil(emneDir(), emneListe->valgtFil()), Emnefil::maksBytes,
+                         QStringLiteral("emnefil")))
+            return;
+        filnavnEdit->setText(emneListe->valgtNavn());
         showEntries();
     });
     connect(aEmneSletFil, &QAction::triggered, this, [this] {
-        if (shelving.shelve(emneDir(), lagerDir(), emneListe->valgtNavn()))
+        if (shelving.shelve(emneDir(), lagerDir(), emneListe->valgtFil()))
             loadEmnefiler();
     });
     connect(aEmneRedigerFilnavn, &QAction::triggered, this,
             [this] { renameEdit->setText(emneListe->valgtNavn()); });
     connect(aEmneRename, &QAction::triggered, this, [this] {
-        if (shelving.rename(emneDir(), emneListe->valgtNavn(), renameEdit->text()))
+        if (shelving.rename(emneDir(), emneListe->valgtFil(), renameEdit->text()))
             loadEmnefiler();
         renameEdit->clear();
     });

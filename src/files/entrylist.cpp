@@ -1,6 +1,7 @@
 #include "entrylist.h"
 
 #include "fileops.h"
+#include "filnavne.h"
 #include "shelving.h"
 
 void EntryList::setCurrent(int row) {
@@ -56,6 +57,7 @@ QString EntryList::save(const QString& folder, const QString& name) const {
         return QStringLiteral("Der mangler et filnavn.");
     if (QString why = FileOps::plainNameError(name); !why.isEmpty())
         return why;
-    TextFile::write(filSti(folder, name), m_lines, m_encoding);
+    // A file listed as name is written again under its own name ("Hold.TXT").
+    TextFile::write(stiTil(folder, filnavnFor(folder, name)), m_lines, m_encoding);
     return {};
 }

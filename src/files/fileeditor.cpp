@@ -3,6 +3,8 @@
 #include "entrylist.h"
 #include "filelistbox.h"
 #include "filnavne.h"
+#include "linjeregler.h"
+#include "messages.h"
 #include "spmform.h"
 
 #include <QAction>
@@ -88,10 +90,49 @@ void FileEditor::addEditRow(QVBoxLayout* column, QWidget* edit, QWidget* button)
 void FileEditor::fillFileList(FileListBox* list, QLineEdit* chosen, const QString& folder) {
     chosen->clear();
     list->clear();
-    QStringList navne;
-    hentFilnavne(folder, navne);
-    list->addItems(navne);
+    QList<Filnavn> filer;
+    hentFilnavne(folder, filer);
+    list->fyld(filer);
     updateActions();
+}
+
+void FileEditor::choose(const FileListBox* list, QLineEdit* chosen) {
+    m_chosen = chosen;
+    m_chosenFile = list->valgtFil();
+    chosen->setText(list->valgtNavn());
+}
+
+QString FileEditor::chosenFile() const {
+    // The box is emptied in several places; an empty box has no file.
+    return m_chosen && !m_chosen->text().isEmpty() ? m_chosenFile : QString();
+}
+
+bool FileEditor::loadEntries(EntryList& entries, const QString& path, qint64 maks,
+                             const QString& slags) {
+    // A huge file would freeze the editor for many seconds.
+    if (const QString stor = Linjeregler::forStor(path, maks, slags); !stor.isEmpty()) {
+        Messages::info(stor, this);
+        return false;
+    }
+    entries.load(path);
+    return true;
+}
+
+QStringList FileEditor::indtastning(const QString& tekst, bool flere, bool ord) {
+    const QStringList linjer = Linjeregler::linjerAf(tekst);
+    QString fejl;
+    if (linjer.size() > 1 && !flere)
+        fejl = QStringLiteral("Teksten må kun fylde én linje.");
+    for (const QString& linje : linjer) {
+        if (const QString tegn = Linjeregler::tegnFejl(linje, ord);
+            fejl.isEmpty() && !tegn.isEmpty())
+            fejl = QStringLiteral("Teksten indeholder %1.").arg(tegn);
+    }
+    if (!fejl.isEmpty()) {
+        Messages::info(fejl, this);
+        return {};
+    }
+    return linjer;
 }
 
 void FileEditor::enterRuns(QLineEdit* edit, QAction* action) {

@@ -24,6 +24,8 @@ class FileEditor : public EditorDialog {
 public:
     // Opens a help page by its tree node name; "Info" does nothing until it is set.
     std::function<void(const QString&)> helpInfo;
+    // The own name in its folder ("Dyr.TXT") of the file shown as chosen; empty when none.
+    QString chosenFile() const;
 
 protected:
     FileEditor(TspmForm& spm, QWidget* parent);
@@ -46,10 +48,20 @@ protected:
     static void addEditRow(QVBoxLayout* column, QWidget* edit, QWidget* button);
     // Refills list with the files in folder and empties chosen.
     void fillFileList(FileListBox* list, QLineEdit* chosen, const QString& folder);
+    // Shows the file selected in list as chosen, keeping its own file name.
+    void choose(const FileListBox* list, QLineEdit* chosen);
     // Enter in edit runs action, only while it is enabled; any change updates the rules.
     void enterRuns(QLineEdit* edit, QAction* action);
     void watch(QLineEdit* edit);
 
+    // Loads entries from the file at path unless it is larger than maks bytes, which
+    // says so in a Danish message naming the kind of file (slags); false then.
+    bool loadEntries(EntryList& entries, const QString& path, qint64 maks, const QString& slags);
+    // The entries of a text typed or pasted into an edit box: one a line, without
+    // trailing spaces and tabs, empty lines left out. Several lines only where flere
+    // allows; ord for a word, which the board must be able to show. Otherwise a Danish
+    // message says why and none are given.
+    QStringList indtastning(const QString& tekst, bool flere, bool ord);
     // Shows entries in box and binds the delete and move commands to them.
     void bindEntries(QListWidget* box, EntryList& entries, QAction* slet, QAction* flytUp,
                      QAction* flytNed);
@@ -66,6 +78,8 @@ private:
     // Selects the entries' current row in the box without feeding it back.
     void selectCurrentRow();
 
+    QLineEdit* m_chosen = nullptr;
+    QString m_chosenFile;
     QListWidget* m_entryBox = nullptr;
     EntryList* m_entries = nullptr;
 };

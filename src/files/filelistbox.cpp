@@ -2,9 +2,25 @@
 
 #include <QMouseEvent>
 
+namespace {
+constexpr int filRolle = Qt::UserRole;
+}
+
+void FileListBox::fyld(const QList<Filnavn>& filer) {
+    for (const Filnavn& f : filer) {
+        auto* item = new QListWidgetItem(f.navn, this);
+        item->setData(filRolle, f.fil);
+    }
+}
+
 QString FileListBox::valgtNavn() const {
     const QListWidgetItem* item = currentRow() >= 0 ? currentItem() : nullptr;
     return item ? item->text() : QString();
+}
+
+QString FileListBox::valgtFil() const {
+    const QListWidgetItem* item = currentRow() >= 0 ? currentItem() : nullptr;
+    return item ? item->data(filRolle).toString() : QString();
 }
 
 void FileListBox::mousePressEvent(QMouseEvent* e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filnavne.h"
+
 #include <QListWidget>
 
 // A list box of file names that reports the user's choices only: a click (also on the
@@ -10,8 +12,12 @@ class FileListBox : public QListWidget {
 public:
     explicit FileListBox(QWidget* parent = nullptr) : QListWidget(parent) {}
 
+    // Shows the names of filer; each keeps its own file name behind it.
+    void fyld(const QList<Filnavn>& filer);
     // Name of the selected file; empty when none is selected.
     QString valgtNavn() const;
+    // The selected file's own name in its folder ("Dyr.TXT"); empty when none is selected.
+    QString valgtFil() const;
 
 signals:
     void valgt();

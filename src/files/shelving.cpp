@@ -4,18 +4,21 @@
 
 #include <QDir>
 
+QString stiTil(const QString& folder, const QString& fil) {
+    return folder + QLatin1Char('/') + fil;
+}
+
 QString filSti(const QString& folder, const QString& navn) {
-    return folder + QLatin1Char('/') + navn + QStringLiteral(".txt");
+    return stiTil(folder, navn + QStringLiteral(".txt"));
 }
 
-bool Shelving::shelve(const QString& folder, const QString& store, const QString& navn) const {
-    return askAndMove(filSti(folder, navn), QStringLiteral("Flyttes til:"), filSti(store, navn));
+bool Shelving::shelve(const QString& folder, const QString& store, const QString& fil) const {
+    return askAndMove(stiTil(folder, fil), QStringLiteral("Flyttes til:"), stiTil(store, fil));
 }
 
-bool Shelving::rename(const QString& folder, const QString& navn, const QString& nytNavn) const {
+bool Shelving::rename(const QString& folder, const QString& fil, const QString& nytNavn) const {
     FileOps::requirePlainName(nytNavn);
-    return askAndMove(filSti(folder, navn), QStringLiteral("Omdøbes til:"),
-                      filSti(folder, nytNavn));
+    return askAndMove(stiTil(folder, fil), QStringLiteral("Omdøbes til:"), filSti(folder, nytNavn));
 }
 
 bool Shelving::askAndMove(const QString& source, const QString& verb, const QString& target) const {

@@ -163,6 +163,41 @@ private slots:
         QCOMPARE(form->entries.count(), 3);
     }
 
+    // What the list shows loads, whatever the case of its extension.
+    void listedFileWithItsOwnName() {
+        writeLines(t->dirs.deltagerDir + "/STORE.TXT", {"Anna", "Bo"});
+        form->loadDeltagerfiler();
+        clickItem(form->deltagerListe, "STORE");
+        QCOMPARE(form->entries.lines(), QStringList({"Anna", "Bo"}));
+        QCOMPARE(form->chosenFile(), QString("STORE.TXT"));
+        QVERIFY(g_messages.isEmpty());
+    }
+
+    // A file far larger than any list of names is not read.
+    void hugeFileIsNotLoaded() {
+        writeBytes(fil("Stor"), QByteArray(64 * 1024 + 1, 'A'));
+        form->loadDeltagerfiler();
+        clickItem(form->deltagerListe, "Stor");
+        QCOMPARE(
+            g_messages,
+            QStringList{"Deltagerfilen Stor fylder 65 KB. En deltagerfil må højst fylde 64 KB."});
+        QCOMPARE(form->entries.count(), 0);
+        QVERIFY(form->deltagerEdit->text().isEmpty());
+    }
+
+    // A pasted list of names gives one entry a name.
+    void pastedNames() {
+        form->delEdit->setText("Anna \nBo\r\n\r\n Carl\t\r");
+        form->AinsertDeltager->trigger();
+        QCOMPARE(form->entries.lines(), QStringList({"Anna", "Bo", " Carl"}));
+        form->delEdit->setText("D\x02an");
+        form->AinsertDeltager->trigger();
+        QCOMPARE(form->entries.count(), 3);
+        QCOMPARE(g_messages, QStringList{"Teksten indeholder et styretegn."});
+        form->delEdit->setText(" \t");
+        QVERIFY(!form->AinsertDeltager->isEnabled());
+    }
+
     void choosingThroughTheGateway() {
         Temneform emneform(t->dirs, *spm);
         EditorGateway gateway(emneform, *form);
@@ -178,7 +213,7 @@ private slots:
                 [](Tdeltagerform* f) { doubleClickItem(f->deltagerListe, "Venner"); });
             QVERIFY(gateway.vaelgDeltagerfil(navn));
         }
-        QCOMPARE(navn, QString("Venner"));
+        QCOMPARE(navn, QString("Venner.txt"));
 
         // Opened for writing: the boxes start empty and the list is filled.
         form->delEdit->setText("Eva");

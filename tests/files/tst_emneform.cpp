@@ -362,7 +362,77 @@ private slots:
             QVERIFY(gateway.vaelgEmnefil(type, navn));
         }
         QCOMPARE(type, 1);
-        QCOMPARE(navn, QString("flere"));
+        QCOMPARE(navn, QString("flere.txt"));
+    }
+
+    // What the list shows loads and moves, whatever the case of its extension.
+    void listedFileWithItsOwnName() {
+        chooseType(1);
+        writeLines(t->dirs.emneDir2 + "/HUSDYR.TXT", {"Dyr", "HUND"});
+        form->loadEmnefiler();
+        clickItem(form->emneListe, "HUSDYR");
+        QCOMPARE(form->chosenFile(), QString("HUSDYR.TXT"));
+        form->aEmneRediger->trigger();
+        QCOMPARE(form->entries.lines(), QStringList({"Dyr", "HUND"}));
+        enter(form->ordEdit, "KAT");
+        enter(form->kategoriEdit, "By");
+        enter(form->ordEdit, "ODENSE");
+        form->AmakeFile->trigger();
+        QCOMPARE(QDir(t->dirs.emneDir2).entryList(QDir::Files), QStringList{"HUSDYR.TXT"});
+        clickItem(form->emneListe, "HUSDYR");
+        AnswerNext answer(Answer::Ja);
+        form->aEmneSletFil->trigger();
+        QCOMPARE(TextFile::read(t->dirs.lagerDir2 + "/HUSDYR.TXT"),
+                 QStringList({"Dyr", "HUND", "KAT", "By", "ODENSE"}));
+        QVERIFY(g_messages.isEmpty());
+    }
+
+    // A typed or pasted entry is one line without trailing blanks, and a word the board
+    // can show.
+    void pastedEntries_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("besked");
+        QTest::newRow("trailing blanks cut") << "ord"
+                                             << "HUND \t" << QStringList{"Dyr", "HUND"} << "";
+        QTest::newRow("two lines as a category")
+            << "kategori"
+            << "By\nLand" << QStringList{"Dyr", "HUND"} << "Teksten må kun fylde én linje.";
+        QTest::newRow("two lines as a word")
+            << "ord"
+            << "ÆBLE\r\nPÆRE" << QStringList{"Dyr"} << "Teksten må kun fylde én linje.";
+        QTest::newRow("a character beyond the board")
+            << "ord" << u"KAT😀"_qs << QStringList{"Dyr"}
+            << "Teksten indeholder et tegn, som tavlen ikke kan vise.";
+        QTest::newRow("a control character")
+            << "kategori"
+            << "B\x01y" << QStringList{"Dyr", "HUND"} << "Teksten indeholder et styretegn.";
+        QTest::newRow("a replaced word on two lines")
+            << "rediger"
+            << "KAT\nHUND" << QStringList{"Dyr", "HUND"} << "Teksten må kun fylde én linje.";
+    }
+    void pastedEntries() {
+        QFETCH(QString, box);
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, besked);
+        chooseType(1);
+        enterLines({"Dyr"});
+        if (box != "ord")
+            enterLines({"Dyr", "HUND"});
+        QLineEdit* edit = box == "ord"        ? form->ordEdit
+                          : box == "kategori" ? form->kategoriEdit
+                                              : form->redigerEdit;
+        if (box == "rediger")
+            form->nyEmneListe->setCurrentRow(1);
+        edit->setText(tekst);
+        (box == "ord"        ? form->AinsertOrd
+         : box == "kategori" ? form->AinsertKategori
+                             : form->aErstat)
+            ->trigger();
+        QCOMPARE(form->entries.lines(), lines);
+        QCOMPARE(g_messages, besked.isEmpty() ? QStringList() : QStringList{besked});
     }
 
     void toolButtonsShowPicturesAndHints() {
