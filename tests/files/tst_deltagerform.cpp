@@ -190,7 +190,8 @@ private slots:
         form->delEdit->setText("Anna \nBo\r\n\r\n Carl\t\r");
         form->AinsertDeltager->trigger();
         QCOMPARE(form->entries.lines(), QStringList({"Anna", "Bo", " Carl"}));
-        form->delEdit->setText("D\x02an");
+        form->delEdit->setText("D\x02"
+                               "an");
         form->AinsertDeltager->trigger();
         QCOMPARE(form->entries.count(), 3);
         QCOMPARE(g_messages, QStringList{"Teksten indeholder et styretegn."});

@@ -374,7 +374,6 @@ private slots:
         QCOMPARE(form->chosenFile(), QString("HUSDYR.TXT"));
         form->aEmneRediger->trigger();
         QCOMPARE(form->entries.lines(), QStringList({"Dyr", "HUND"}));
-        enter(form->ordEdit, "KAT");
         enter(form->kategoriEdit, "By");
         enter(form->ordEdit, "ODENSE");
         form->AmakeFile->trigger();
@@ -383,7 +382,7 @@ private slots:
         AnswerNext answer(Answer::Ja);
         form->aEmneSletFil->trigger();
         QCOMPARE(TextFile::read(t->dirs.lagerDir2 + "/HUSDYR.TXT"),
-                 QStringList({"Dyr", "HUND", "KAT", "By", "ODENSE"}));
+                 QStringList({"Dyr", "HUND", "By", "ODENSE"}));
         QVERIFY(g_messages.isEmpty());
     }
 

@@ -41,7 +41,7 @@ private slots:
         answer = ja;
         const QString source = filSti(t->dirs.deltagerDir, "hold");
         const QString target = filSti(t->dirs.lagerDir, "hold");
-        QCOMPARE(shelving().shelve(t->dirs.deltagerDir, t->dirs.lagerDir, "hold"), ja);
+        QCOMPARE(shelving().shelve(t->dirs.deltagerDir, t->dirs.lagerDir, "hold.txt"), ja);
         QCOMPARE(question, QStringList({"Skal filen:", QDir::toNativeSeparators(source),
                                         "Flyttes til:", QDir::toNativeSeparators(target), "?"}));
         QCOMPARE(QFile::exists(source), !ja);
@@ -53,7 +53,7 @@ private slots:
         QFETCH(bool, ja);
         answer = ja;
         const QString target = filSti(t->dirs.deltagerDir, "Familien");
-        QCOMPARE(shelving().rename(t->dirs.deltagerDir, "hold", "Familien"), ja);
+        QCOMPARE(shelving().rename(t->dirs.deltagerDir, "hold.txt", "Familien"), ja);
         QCOMPARE(question.at(2), QString("Omdøbes til:"));
         QCOMPARE(question.at(3), QDir::toNativeSeparators(target));
         QCOMPARE(QFile::exists(target), ja);
@@ -82,10 +82,11 @@ private slots:
             writeBytes(filSti(t->dirs.lagerDir, "hold"), "gammel\r\n");
         const Shelving s = shelving();
         if (nytNavn.isEmpty())
-            QVERIFY_THROWS_EXCEPTION(TavlixError,
-                                     s.shelve(t->dirs.deltagerDir, t->dirs.lagerDir, navn));
+            QVERIFY_THROWS_EXCEPTION(
+                TavlixError, s.shelve(t->dirs.deltagerDir, t->dirs.lagerDir, navn + ".txt"));
         else
-            QVERIFY_THROWS_EXCEPTION(TavlixError, s.rename(t->dirs.deltagerDir, navn, nytNavn));
+            QVERIFY_THROWS_EXCEPTION(TavlixError,
+                                     s.rename(t->dirs.deltagerDir, navn + ".txt", nytNavn));
         QCOMPARE(readBytes(filSti(t->dirs.deltagerDir, "hold")), QByteArray("Anna\r\n"));
         QCOMPARE(readBytes(filSti(t->dirs.deltagerDir, "andet")), QByteArray("Bo\r\n"));
         if (storeHoldsIt)
@@ -104,7 +105,8 @@ private slots:
     // Refused before the question: nothing is asked, moved or written.
     void unsafeNames() {
         QFETCH(QString, navn);
-        QVERIFY_THROWS_EXCEPTION(TavlixError, shelving().rename(t->dirs.deltagerDir, "hold", navn));
+        QVERIFY_THROWS_EXCEPTION(TavlixError,
+                                 shelving().rename(t->dirs.deltagerDir, "hold.txt", navn));
         QCOMPARE(asked, 0);
         QVERIFY(QFile::exists(filSti(t->dirs.deltagerDir, "hold")));
 
