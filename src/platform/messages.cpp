@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace Messages {
 
@@ -8,7 +9,29 @@ namespace {
 
 Recorder g_recorder = nullptr;
 
-void show(Kind kind, const QString& text, QWidget* parent) {
+constexpr qsizetype maxLines = 12;
+constexpr qsizetype maxLineLength = 120;
+const QString ellipsis = QStringLiteral("…");
+
+// Long lines lose their middle (a path keeps its start and its file name);
+// lines beyond the last that fits become one "…".
+QString fitted(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > maxLines) {
+        lines.resize(maxLines - 1);
+        lines << ellipsis;
+    }
+    for (QString& line : lines) {
+        if (line.size() > maxLineLength) {
+            const qsizetype half = (maxLineLength - 1) / 2;
+            line = line.left(half) + ellipsis + line.right(half);
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void show(Kind kind, const QString& message, QWidget* parent) {
+    const QString text = fitted(message);
     if (g_recorder) {
         g_recorder(kind, text);
         return;
@@ -28,6 +51,14 @@ void show(Kind kind, const QString& text, QWidget* parent) {
 }
 
 } // namespace
+
+QString citat(const QString& text, qsizetype max) {
+    const qsizetype lineEnd = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    const QString line = lineEnd < 0 ? text : text.left(lineEnd);
+    if (line.size() <= max && lineEnd < 0)
+        return line;
+    return line.left(max) + ellipsis;
+}
 
 void info(const QString& text, QWidget* parent) {
     show(Kind::Info, text, parent);

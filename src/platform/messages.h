@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// The message boxes of the game. Tests replace the shown boxes with a recorder
+// The message boxes of the game. A text longer than a box can show is cut, so the
+// box and its button stay on the screen. Tests replace the shown boxes with a recorder
 // (see setRecorder) so no modal box blocks a test run.
 namespace Messages {
 
@@ -16,6 +17,10 @@ void error(const QString& text, QWidget* parent = nullptr);
 
 // Error box with a Close button (the style service's "Style '%s' not found").
 void errorClose(const QString& text, QWidget* parent = nullptr);
+
+// A piece of the user's input fit to quote in a message: its first line, cut to
+// at most max characters, with "…" where it was cut.
+QString citat(const QString& text, qsizetype max = 30);
 
 enum class Kind { Info, Error, ErrorClose };
 using Recorder = void (*)(Kind kind, const QString& text);

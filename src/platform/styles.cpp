@@ -111,7 +111,7 @@ bool setCurrent(const QString& name, bool showError) {
         return true;
     }
     if (showError)
-        Messages::errorClose(QStringLiteral("Style '%1' not found").arg(name));
+        Messages::errorClose(QStringLiteral("Style '%1' not found").arg(Messages::citat(name)));
     return false;
 }
 

@@ -391,7 +391,8 @@ void Tegenskabsform::antalLykkeChanged(const QString& text) {
         const bool digitsOnly =
             std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
         if (!digitsOnly) {
-            Messages::error(QStringLiteral("'%1' er ikke et gyldigt tal.").arg(text), this);
+            Messages::error(
+                QStringLiteral("'%1' er ikke et gyldigt tal.").arg(Messages::citat(text)), this);
             return;
         }
         value = maxAntalLykke; // too many digits for an int: far above the range

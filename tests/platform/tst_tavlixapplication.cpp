@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +43,44 @@ private slots:
         const QString text = tavlixError ? u"Filen \"x.txt\" kan ikke skrives: Disken er fuld"_qs
                                          : QString("bad_alloc-ish");
         QCOMPARE(recorder.entries, (QList<MessageRecorder::Entry>{{Messages::Kind::Error, text}}));
+    }
+
+    void citat_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("short") << "abc"
+                               << "abc";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("exactly 30") << QString(30, u'a') << QString(30, u'a');
+        QTest::newRow("long") << QString(31, u'a') << QString(30, u'a') + QStringLiteral("…");
+        QTest::newRow("lines") << "12\r\n34"
+                               << "12…";
+        QTest::newRow("lone LF") << "12\n"
+                                 << "12…";
+    }
+    void citat() {
+        QFETCH(QString, input);
+        QTEST(Messages::citat(input), "quoted");
+    }
+
+    // However long the text, the box and its button stay on the screen.
+    void hugeTextFitsTheScreen() {
+        QSize shown;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shown = box->frameGeometry().size();
+            box->reject();
+        });
+        QStringList lines(1000, QStringLiteral("1234567890"));
+        lines << QString(5000, u'y');
+        Messages::error(lines.join(u'\n'));
+        QVERIFY(shown.isValid());
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        QVERIFY2(shown.height() < screen.height() / 2 && shown.width() < screen.width(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
     }
 
     // Without a recorder the texts appear in real boxes with the right buttons.

@@ -208,6 +208,7 @@ private slots:
         QTest::newRow("digits and letter") << "1x" << true << 20;
         QTest::newRow("negative") << "-5" << false << 8;
         QTest::newRow("too many digits") << "99999999999" << false << 32;
+        QTest::newRow("a page of text") << QString(1200, u'x') << true << 20;
     }
     void pastedText() {
         QFETCH(QString, pasted);
@@ -223,7 +224,9 @@ private slots:
         QCOMPARE(g_messages.size(), refused ? 1 : 0);
         if (refused) {
             QCOMPARE(g_messages[0].first, Messages::Kind::Error);
-            QVERIFY(g_messages[0].second.contains(pasted));
+            // Only a short piece of the bad text is quoted.
+            QVERIFY(g_messages[0].second.contains(pasted.left(3)));
+            QVERIFY(g_messages[0].second.size() < 60);
         }
     }
 
