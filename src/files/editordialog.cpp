@@ -1,15 +1,72 @@
 #include "editordialog.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
 #include <QStatusTipEvent>
+#include <algorithm>
 
 EditorDialog::EditorDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
+    // 11 pixels on a screen of 96 dots an inch, larger where the desktop asks for it.
+    f.setPointSizeF(pixelsAsPoints(11));
     setFont(f);
     setModal(true);
+}
+
+qreal EditorDialog::pixelsAsPoints(int pixels) {
+    return pixels * 72.0 / 96.0;
+}
+
+void EditorDialog::setPlacement(QWidget* centreOn, QWidget* owner) {
+    m_centreOn = centreOn;
+    m_owner = owner;
+}
+
+QRect EditorDialog::screenArea() const {
+    const QWidget* on = m_centreOn ? m_centreOn.data() : this;
+    return on->screen()->availableGeometry();
+}
+
+void EditorDialog::setVisible(bool visible) {
+    // Placed before it is shown: moving a window while it is being shown leaves it
+    // unpainted on X11.
+    if (visible && !isVisible())
+        placeAndOwn();
+    QDialog::setVisible(visible);
+}
+
+void EditorDialog::placeAndOwn() {
+    if (windowHandle() == nullptr)
+        create();
+    // Owned by the window it opens from, so the window manager keeps it above that
+    // window even when that one stays on top. Modal to its owner only: the settings
+    // window beside the game stays usable.
+    QWidget* owner = QApplication::activeWindow();
+    if (owner == nullptr || owner == this)
+        owner = m_owner;
+    if (owner != nullptr && owner->window()->windowHandle() != nullptr) {
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
+        setWindowModality(Qt::WindowModal);
+    } else {
+        setWindowModality(Qt::ApplicationModal);
+    }
+    const QWidget* on = m_centreOn ? m_centreOn.data() : owner;
+    if (on != nullptr) {
+        const QSize frame = frameGeometry().size() - size();
+        QRect r(QPoint(), size() + frame);
+        r.moveCenter(on->frameGeometry().center());
+        const QRect area = screenArea();
+        r.moveLeft(
+            std::clamp(r.left(), area.left(), std::max(area.left(), area.right() - r.width())));
+        r.moveTop(
+            std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() - r.height())));
+        move(r.topLeft());
+    }
 }
 
 bool EditorDialog::event(QEvent* e) {

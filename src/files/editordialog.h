@@ -1,14 +1,24 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 // Base of the editors and the question window: modal, Tahoma 11 pixels, only a close
 // box; reports its activation and the hints of its controls, so the control panel can
-// show them in its status bar.
+// show them in its status bar. It opens above the window that opens it (its owner,
+// which it blocks) and centred on the board, inside the screen.
 class EditorDialog : public QDialog {
     Q_OBJECT
 public:
     explicit EditorDialog(QWidget* parent);
+
+    // A designed pixel size as a point size, which Qt scales by the screen's
+    // logical dots per inch.
+    static qreal pixelsAsPoints(int pixels);
+
+    // The window it is centred on when shown (the board), and the owner it opens
+    // above when no window of the program is active (the control panel).
+    void setPlacement(QWidget* centreOn, QWidget* owner);
 
 signals:
     // The window became the active window.
@@ -18,6 +28,15 @@ signals:
 
 protected:
     bool event(QEvent* e) override;
+    void setVisible(bool visible) override;
+    // The free area of the screen it opens on.
+    QRect screenArea() const;
     // Call once the controls are made: Enter never presses a button of the window.
     void noDefaultButtons();
+
+private:
+    void placeAndOwn();
+
+    QPointer<QWidget> m_centreOn;
+    QPointer<QWidget> m_owner;
 };

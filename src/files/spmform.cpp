@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
 
 TspmForm::TspmForm(QWidget* parent) : EditorDialog(parent) {
     setWindowTitle(QStringLiteral("Spørgsmål"));
@@ -24,7 +26,7 @@ TspmForm::TspmForm(QWidget* parent) : EditorDialog(parent) {
     info->setLineWrapMode(QPlainTextEdit::NoWrap);
     info->setFocusPolicy(Qt::NoFocus);
     QFont f = font();
-    f.setPixelSize(13);
+    f.setPointSizeF(pixelsAsPoints(13));
     info->setFont(f);
 
     cancelButton = new QPushButton(QStringLiteral("Nej"));
@@ -52,6 +54,7 @@ TspmForm::TspmForm(QWidget* parent) : EditorDialog(parent) {
 
 bool TspmForm::ask(const QStringList& lines) {
     info->setPlainText(lines.join(QLatin1Char('\n')));
+    resize(sizeForText());
     return exec() == QDialog::Accepted;
 }
 
@@ -63,7 +66,21 @@ int TspmForm::widthForText() const {
     return std::max(380, int(8 * longest));
 }
 
-void TspmForm::showEvent(QShowEvent* e) {
-    resize(widthForText(), height());
-    EditorDialog::showEvent(e);
+QSize TspmForm::sizeForText() {
+    // The text box asks for room for every line in its font, so no line is cut
+    // and no scroll bar shows, as far as the screen allows.
+    const QStringList lines = info->toPlainText().split(QLatin1Char('\n'));
+    const QFontMetrics metrics(info->font());
+    int textWidth = 0;
+    for (const QString& line : lines)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+    const int margins = 2 * (info->frameWidth() + qCeil(info->document()->documentMargin())) + 2;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize screen = screenArea().size() - frame;
+    const QSize room = screen - QSize(100, 100);
+    info->setMinimumSize(
+        QSize(textWidth + margins, int(lines.size()) * metrics.lineSpacing() + margins)
+            .boundedTo(room));
+    const QSize wanted = minimumSizeHint().expandedTo(QSize(widthForText(), height()));
+    return wanted.boundedTo(screen);
 }

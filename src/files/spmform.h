@@ -20,12 +20,12 @@ public:
     // The width for the current text: 8 pixels a character of the longest line,
     // never under 380.
     int widthForText() const;
+    // At least that width, and as large as the font needs to show every line in
+    // full, within the screen.
+    QSize sizeForText();
 
     QPlainTextEdit* info;
     QPushButton* okButton;
     QPushButton* cancelButton;
     QLabel* ikon;
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };

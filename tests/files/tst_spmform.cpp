@@ -1,6 +1,8 @@
 #include "tst_shelving_fixture.h"
 
+#include <QScrollBar>
 #include <QStatusTipEvent>
+#include <QWindow>
 
 class TestSpmForm : public QObject {
     Q_OBJECT
@@ -21,16 +23,20 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("result");
         QTest::addColumn<int>("width");
-        const QString sixty(60, 'x');
+        const QString sixty(60, 'i'); // narrow letters: the 8-pixel rule decides
         const QStringList five{"Skal filen:", sixty, "Flyttes til:", "kort", "?"};
         QTest::newRow("Ja, 60 characters") << five << int(Answer::Ja) << true << 480;
         QTest::newRow("Nej") << five << int(Answer::Nej) << false << 480;
         QTest::newRow("close box") << five << int(Answer::Close) << false << 480;
         QTest::newRow("47 characters")
-            << QStringList{QString(47, 'y'), "?"} << int(Answer::Ja) << true << 380;
+            << QStringList{QString(47, 'i'), "?"} << int(Answer::Ja) << true << 380;
         QTest::newRow("48 characters")
-            << QStringList{QString(48, 'y')} << int(Answer::Ja) << true << 384;
+            << QStringList{QString(48, 'i')} << int(Answer::Ja) << true << 384;
         QTest::newRow("no lines") << QStringList{} << int(Answer::Ja) << true << 380;
+        const QString path = "/home/spilleren/Tavlixmappe/Deltagere/Familien.txt";
+        QTest::newRow("48-character paths")
+            << QStringList{"Skal filen:", path, "Flyttes til:", path, "?"} << int(Answer::Ja)
+            << true << 0;
     }
     void ask() {
         QFETCH(QStringList, lines);
@@ -41,8 +47,48 @@ private slots:
         AnswerNext next{Answer(answer)};
         QCOMPARE(spm.ask(lines), result);
         QCOMPARE(next.asked(), 1);
-        QCOMPARE(next.width, width);
+        // 8 pixels a character (at least 380), or wider where the font needs it.
+        if (width != 0)
+            QCOMPARE(next.width, width);
+        QVERIFY(next.width >= 380);
+        QVERIFY2(next.fits, "a line is cut or a scroll bar shows");
         QCOMPARE(next.lines, lines.isEmpty() ? QStringList{""} : lines);
+    }
+
+    // It opens above the window it is opened from, which it blocks, centred on the
+    // board; a window beside them (the settings window) still takes clicks.
+    void opensAboveItsOwner() {
+        QWidget board;
+        board.setGeometry(200, 150, 700, 450);
+        QWidget panel(nullptr, Qt::WindowStaysOnTopHint);
+        panel.setGeometry(0, 0, 300, 200);
+        auto* panelKnap = new QPushButton("Nyt ord", &panel);
+        QWidget beside;
+        beside.setGeometry(800, 0, 200, 100);
+        auto* lukKnap = new QPushButton("Luk", &beside);
+        for (QWidget* w : {&board, &beside, &panel})
+            w->show();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        QSignalSpy panelClicks(panelKnap, &QPushButton::clicked);
+        QSignalSpy lukClicks(lukKnap, &QPushButton::clicked);
+
+        TspmForm spm;
+        spm.setPlacement(&board, nullptr);
+        QWindow* owner = nullptr;
+        QPoint centre;
+        OnModal<TspmForm> on([&](TspmForm* shown) {
+            owner = shown->windowHandle()->transientParent();
+            centre = shown->frameGeometry().center();
+            QTest::mouseClick(panelKnap, Qt::LeftButton);
+            QTest::mouseClick(lukKnap, Qt::LeftButton);
+            shown->okButton->click();
+        });
+        QVERIFY(spm.ask({"Skal filen:", "?"}));
+        QCOMPARE(owner, panel.windowHandle());
+        QVERIFY((centre - board.frameGeometry().center()).manhattanLength() <= 2);
+        QCOMPARE(panelClicks.size(), 0);
+        QCOMPARE(lukClicks.size(), 1);
     }
 
     // The control panel shows hints of the window's controls and learns its activation.
