@@ -79,7 +79,9 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::FillRect(const TRect& r) {
     if (FBrushStyle == bsClear)
         return;
-    FillPixels(r.Left, r.Top, r.Width(), r.Height(), ColorToQColor(FBrushColor));
+    FBund = QRect(r.Left, r.Top, r.Width(), r.Height());
+    FBundFarve = ColorToQColor(FBrushColor);
+    FillPixels(r.Left, r.Top, r.Width(), r.Height(), FBundFarve);
 }
 
 void TCanvas::Rectangle(const TRect& r) {
@@ -110,9 +112,14 @@ void TCanvas::FrameRect(const TRect& r) {
 void TCanvas::TextOut(int x, int y, const QString& s) {
     const int w = TextWidth(s);
     const QFontMetrics& fm = Metrics();
-    if (FBrushStyle == bsSolid)
-        FillPixels(x, y, w, fm.height(), ColorToQColor(FBrushColor));
-    FPainter->setPen(ColorToQColor(FFont.Color()));
+    const QRect celle(x, y, w, fm.height());
+    if (FBrushStyle == bsSolid) {
+        FBund = celle;
+        FBundFarve = ColorToQColor(FBrushColor);
+        FillPixels(x, y, w, fm.height(), FBundFarve);
+    }
+    const QColor farve = ColorToQColor(FFont.Color());
+    FPainter->setPen(FBund.contains(celle) ? Laeselig(farve, FBundFarve) : farve);
     FPainter->drawText(x, y + fm.ascent(), s);
     FPenPos = QPoint(x + w, y);
 }
@@ -126,9 +133,11 @@ int TCanvas::TextHeight(const QString&) {
 }
 
 void TCanvas::StretchDraw(const TRect& r, const QImage& image) {
+    FBund = QRect();
     FPainter->drawImage(r.ToQRectExclusive(), image);
 }
 
 void TCanvas::StretchDraw(const TRect& r, const QPixmap& pixmap) {
+    FBund = QRect();
     FPainter->drawPixmap(r.ToQRectExclusive(), pixmap);
 }

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -63,7 +64,9 @@ public:
     void FrameRect(const TRect& r);
 
     // (x, y) is the top-left of the text cell. With a solid brush the cell
-    // (TextWidth × TextHeight) is filled with the brush colour first.
+    // (TextWidth × TextHeight) is filled with the brush colour first. Text that
+    // lies on the last area filled keeps a readable contrast with its colour, so
+    // a design's text colour stays legible on a field's fixed colour.
     void TextOut(int x, int y, const QString& s);
     int TextWidth(const QString& s);
     int TextHeight(const QString& s);
@@ -77,6 +80,9 @@ private:
     void FillPixels(int x, int y, int w, int h, const QColor& c);
 
     QPainter* FPainter;
+    // The last area filled with one colour, as long as nothing was drawn over it.
+    QRect FBund;
+    QColor FBundFarve;
     TColor FPenColor = clBlack;
     int FPenWidth = 1;
     TColor FBrushColor = clWhite;

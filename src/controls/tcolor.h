@@ -42,3 +42,11 @@ constexpr bool IsSystemColor(TColor c) {
 QColor ColorToQColor(TColor c);
 QColor ColorToQColor(TColor c, const QPalette& palette);
 TColor QColorToColor(const QColor& c);
+
+// The contrast ratio of two colours by their relative luminance, 1 (equal) to 21.
+double Kontrast(const QColor& a, const QColor& b);
+// The least a text needs against the colour it is drawn on to read well.
+inline constexpr double minKontrast = 4.5;
+// The text colour itself when it reads well on bund; otherwise the same colour
+// moved just far enough towards black or white (whichever stands out more).
+QColor Laeselig(const QColor& tekst, const QColor& bund);
