@@ -1,8 +1,6 @@
 #include "billeder.h"
 #include "datafolders.h"
 #include "infoform.h"
-#include "kontrolform.h"
-#include "mainform.h"
 #include "messages.h"
 #include "randomsource.h"
 #include "tavlixapplication.h"
@@ -19,12 +17,6 @@ int main(int argc, char* argv[]) {
     ClockRandom random;
     try {
         TavlixVinduer vinduer(DataFolders::defaultRoot(), random);
-        // "Luk program" and "Luk tavlix" end the program without closing the board,
-        // so the options are written only through the board's close box.
-        QObject::connect(vinduer.mainform.get(), &Tmainform::lukProgram, &app,
-                         &QCoreApplication::quit);
-        QObject::connect(vinduer.kontrolform.get(), &Tkontrolform::lukTavlix, &app,
-                         &QCoreApplication::quit);
         vinduer.show();
         return app.exec();
     } catch (const TavlixError& e) {

@@ -3,6 +3,7 @@
 #include "billeder.h"
 #include "compotekst.h"
 #include "fortryd.h"
+#include "genvejsvagt.h"
 #include "hintrouter.h"
 #include "mainform.h"
 #include "messages.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QCloseEvent>
 #include <QCommandLinkButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -28,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -56,6 +59,19 @@ QAction* handling(QObject* parent, const QString& kategori, const QString& tekst
     return a;
 }
 
+// A command link whose hover frame goes when it is disabled under the pointer.
+class KommandoLink : public QCommandLinkButton {
+public:
+    using QCommandLinkButton::QCommandLinkButton;
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override {
+        QCommandLinkButton::initStyleOption(option);
+        if (!isEnabled())
+            option->state &= ~QStyle::State_MouseOver;
+    }
+};
+
 QIcon ikon(const char* tema, const char* tegn, QColor farve) {
     return Billeder::ikon(QString::fromLatin1(tema), QString::fromUtf8(tegn), farve);
 }
@@ -74,10 +90,8 @@ Tkontrolform::Tkontrolform(Tmainform& mainform, RandomSource& random, QWidget* p
     makeActions();
     makeLayout();
     makeMenu();
-    // The designed size is also the smallest: the keyboard needs all of it.
-    const QSize designet(522, 356 + menuBar()->sizeHint().height());
-    setMinimumSize(designet);
-    resize(designet);
+    // A dialog border of the designed size: the keyboard needs all of it.
+    setFixedSize(522, 356 + menuBar()->sizeHint().height());
     mainform.setKontrolform(this);
     Tmainform::placer(this, mainform.kLeft, mainform.kTop);
     opdaterActions();
@@ -101,7 +115,7 @@ void Tkontrolform::makeLayout() {
     picClosed = new QLabel(Panel1);
     picClosed->setPixmap(Billeder::picClosed());
     picClosed->setFixedSize(32, 36);
-    nytOrdKnap = new QCommandLinkButton(QStringLiteral("Nyt ord"), Panel1);
+    nytOrdKnap = new KommandoLink(QStringLiteral("Nyt ord"), Panel1);
     nytOrdKnap->setFixedWidth(187);
     nytOrdKnap->setCursor(Qt::PointingHandCursor);
     nytOrdKnap->setEnabled(false);
@@ -179,7 +193,7 @@ void Tkontrolform::makeLayout() {
     Panel2 = saenketPanel(central);
     auto* p2 = new QHBoxLayout(Panel2);
     p2->setContentsMargins(4, 2, 4, 2);
-    HeleBegrebetKnap = new QCommandLinkButton(Panel2);
+    HeleBegrebetKnap = new KommandoLink(Panel2);
     HeleBegrebetKnap->setFixedWidth(175);
     HeleBegrebetKnap->setCursor(Qt::PointingHandCursor);
     HeleBegrebetKnap->setIcon(AheleBegrebet->icon());
@@ -207,6 +221,7 @@ void Tkontrolform::makeLayout() {
             &Tkontrolform::HeleBegrebetEditKeyPress);
     connect(HeleBegrebetEdit, &QLineEdit::textChanged, this, &Tkontrolform::opdaterActions);
     HeleBegrebetEdit->installEventFilter(this);
+    GenvejsVagt::beskyt(HeleBegrebetEdit);
     lay->addWidget(HeleBegrebetEdit);
     setCentralWidget(central);
 
@@ -336,6 +351,16 @@ void Tkontrolform::makeMenu() {
     addActions({Aemnefil, Adeltagere, Atavlix, Afortryd, AretPoint, AgemTavlix, AhentTavlix,
                 AlukTavlix, AskrivEmnefil, AheleBegrebet, AskrivDeltagerfil, aGemHentDeltagere,
                 Ahjemmeside, Ainformation});
+}
+
+void Tkontrolform::closeEvent(QCloseEvent* event) {
+    // The panel has no close box, but window managers offer one anyway (and Alt+F4):
+    // closing it would leave the game with no way back where there is no tray.
+    // Closes from the program itself (at its end) go through.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QMainWindow::closeEvent(event);
 }
 
 void Tkontrolform::showEvent(QShowEvent* event) {

@@ -123,6 +123,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Ctrl+Z in the guess box is "Fortryd", not the box's own undo.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void makeLayout();

@@ -5,7 +5,9 @@
 #include "firststart.h"
 #include "hintrouter.h"
 #include "kontrolform.h"
+#include "messages.h"
 #include "styles.h"
+#include "tavlixerror.h"
 #include "tavlixfonts.h"
 #include "tavlixspil.h"
 #include "windowplacement.h"
@@ -42,6 +44,8 @@ QLineEdit* visningsfelt(QWidget* parent, int hojde) {
     auto* e = new QLineEdit(parent);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
+    // A right click gives the board's menu, not the edit box's.
+    e->setContextMenuPolicy(Qt::NoContextMenu);
     e->setFont(TavlixFonts::font(tahoma, 32));
     e->setFixedHeight(hojde);
     return e;
@@ -197,7 +201,15 @@ void Tmainform::FormShow() {
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
-    gemOptions();
+    // An options file that cannot be written keeps the board open, so the folder
+    // can be mended and the board closed again.
+    try {
+        gemOptions();
+    } catch (const TavlixError& e) {
+        Messages::error(e.message(), this);
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 
@@ -413,6 +425,7 @@ void Tmainform::makeLayout() {
     infoMemo = new QPlainTextEdit(leftPanel);
     infoMemo->setReadOnly(true);
     infoMemo->setFocusPolicy(Qt::NoFocus);
+    infoMemo->setContextMenuPolicy(Qt::NoContextMenu);
     infoMemo->setFont(TavlixFonts::font(tahoma, 16));
     deltagerSkema = makeSkema(leftPanel, PointTekst);
     for (QWidget* w : {static_cast<QWidget*>(meldingKnap), static_cast<QWidget*>(turEdit),
@@ -497,6 +510,8 @@ void Tmainform::makeActions() {
         Billeder::ikon(QStringLiteral("preferences-desktop"), QStringLiteral("K"), Qt::darkBlue),
         QStringLiteral("Vis kontrolpanel"), this);
     HintRouter::setHint(aVisKontrolpanel, QStringLiteral("Vis kontrolpanel"));
+    // Reachable without a tray: by a shortcut and the board's own menu.
+    aVisKontrolpanel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(aVisKontrolpanel, &QAction::triggered, this, [this] {
         if (kontrolform) {
             kontrolform->show();
@@ -517,6 +532,8 @@ void Tmainform::makeActions() {
         Billeder::ikon(QStringLiteral("preferences-system"), QStringLiteral("E"), Qt::darkCyan),
         QStringLiteral("Egenskaber"), this);
     HintRouter::setHint(aEgenskaber, QStringLiteral("Lyd og designegenskaber"));
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addActions({aVisKontrolpanel, aEgenskaber, aLukProgram});
 #ifdef TAVLIX_HAS_SETTINGS
     connect(aPlayLydfil, &QAction::triggered, this, [this] {
         if (egenskabsform)

@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QCoreApplication>
 
 TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random) {
     mainform = std::make_unique<Tmainform>(root);
@@ -48,10 +49,10 @@ TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random) {
     deltagerform = std::make_unique<Tdeltagerform>(*mainform, *spmForm);
     emneform = std::make_unique<Temneform>(*mainform, *spmForm);
     editorer = std::make_unique<EditorGateway>(*emneform, *deltagerform);
-    for (QWidget* w :
-         {static_cast<QWidget*>(spmForm.get()), static_cast<QWidget*>(deltagerform.get()),
-          static_cast<QWidget*>(emneform.get())}) {
+    for (EditorDialog* w :
+         std::initializer_list<EditorDialog*>{spmForm.get(), deltagerform.get(), emneform.get()}) {
         w->setAttribute(Qt::WA_QuitOnClose, false);
+        w->setPlacement(mainform.get(), kontrolform.get());
         hints->addWindow(w);
     }
     EditorGateway& e = *editorer;
@@ -75,6 +76,7 @@ TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random) {
 #ifdef TAVLIX_HAS_SETTINGS
     egenskabsform = std::make_unique<Tegenskabsform>(*mainform, mainform->LydDir);
     egenskabsform->setAttribute(Qt::WA_QuitOnClose, false);
+    hints->addWindow(egenskabsform.get());
     Tegenskabsform& eg = *egenskabsform;
     mainform->setEgenskabsform(&eg);
     k.lydEvent = [&eg](int n) { eg.playEvent(n); };
@@ -83,12 +85,19 @@ TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random) {
 #else
     k.mEgenskaber->setVisible(false);
 #endif
+    // The board's menu carries the taskbar's commands, in the taskbar's order.
+    if (k.Ainformation != nullptr)
+        mainform->insertAction(mainform->aLukProgram, k.Ainformation);
     mainform->makeTrayIcon();
 
     tavleSkaerm = std::make_unique<TavleSkaerm>(*mainform, *mainform->flade, k, mainform->optDir);
     k.mTavlix->insertMenu(k.mEgenskaber, tavleSkaerm->menu());
     mainform->addAction(tavleSkaerm->menu()->menuAction());
     mainform->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // "Luk program" and "Luk tavlix" leave the event loop without closing the board,
+    // so only the board's close box writes the options.
+    QObject::connect(mainform.get(), &Tmainform::lukProgram, [] { QCoreApplication::exit(0); });
+    QObject::connect(&k, &Tkontrolform::lukTavlix, [] { QCoreApplication::exit(0); });
 }
 
 TavlixVinduer::~TavlixVinduer() = default;

@@ -2,6 +2,7 @@
 add_library(tavlix_windows STATIC
   aboutbox.cpp
   billeder.cpp
+  genvejsvagt.cpp
   hintrouter.cpp
   kontrolform.cpp
   mainform.cpp

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QSignalSpy>
+#include <qpa/qwindowsysteminterface.h>
 
 // The control panel's commands: captions, categories, hints, shortcuts, menus and
 // when they are enabled.
@@ -23,6 +25,8 @@ private slots:
     void tilstande();
     void gemOgHentDeltagere();
     void retPoint();
+    void genvejeFraGaetteboksen();
+    void lukkesIkkeUdefra();
 };
 
 namespace {
@@ -264,6 +268,39 @@ void TstKontrolform::retPoint() {
     k.Atavlix->trigger();
     QCOMPARE(boPoint(), QString("0"));
     QVERIFY(!k.Afortryd->isEnabled());
+}
+
+// The game puts the focus in the guess box after every letter; the panel's
+// shortcuts must still run (a line edit binds Ctrl+E and others on X11).
+void TstKontrolform::genvejeFraGaetteboksen() {
+    VinduerFixture f;
+    f.start();
+    f.k().HeleBegrebetEdit->setFocus();
+    QVERIFY(f.k().HeleBegrebetEdit->hasFocus());
+    QStringList proevet;
+    for (QAction* a : f.k().findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty() || !a->isEnabled())
+            continue;
+        // Only whether the command is reached counts here, not what it does.
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy koert(a, &QAction::triggered);
+        QTest::keySequence(f.k().HeleBegrebetEdit, a->shortcut());
+        QVERIFY2(koert.size() == 1, qPrintable(a->shortcut().toString()));
+        proevet << a->shortcut().toString();
+    }
+    QVERIFY2(proevet.contains("Ctrl+E") && proevet.contains("Ctrl+Q"),
+             qPrintable(proevet.join(' ')));
+}
+
+// The window manager's close box and Alt+F4 leave the panel open, and it cannot be
+// resized.
+void TstKontrolform::lukkesIkkeUdefra() {
+    VinduerFixture f;
+    f.start();
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        f.k().windowHandle());
+    QVERIFY(f.k().isVisible());
+    QCOMPARE(f.k().minimumSize(), f.k().maximumSize());
 }
 
 QTEST_MAIN(TstKontrolform)

@@ -1,19 +1,24 @@
 #include "tst_wholegame_fixture.h"
 
 #include "emneform.h"
+#include "felter.h"
 #include "filelistbox.h"
 #include "fileops.h"
 #include "hintrouter.h"
+#include "styles.h"
 #include "tavlixfonts.h"
+#include "tcolor.h"
 
 #include <QAction>
 #include <QCommandLinkButton>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 
 // The board: start-up, the options file, layout, fonts and hints.
 class TstMainform : public QObject {
@@ -33,6 +38,9 @@ private slots:
     void startIndlaesning();
     void positionUdenforSkaermen();
     void visKontrolpanel();
+    void laeseligIAlleDesign();
+    void kontrolpanelUdenBakke();
+    void optionsKanIkkeSkrives();
 };
 
 void TstMainform::foersteStart() {
@@ -104,10 +112,16 @@ void TstMainform::lukUdenOptions() {
     QSignalSpy program(f.v->mainform.get(), &Tmainform::lukProgram);
     QSignalSpy tavlix(f.v->kontrolform.get(), &Tkontrolform::lukTavlix);
     f.m().antalLykke = 8;
-    if (kontrolpanel)
-        QTest::keyClick(&f.k(), Qt::Key_Q, Qt::ControlModifier);
-    else
-        f.m().aLukProgram->trigger();
+    // Run from inside the program's event loop, which the command ends.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        if (kontrolpanel)
+            QTest::keyClick(&f.k(), Qt::Key_Q, Qt::ControlModifier);
+        else
+            f.m().aLukProgram->trigger();
+    });
+    QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
+    QCOMPARE(loop.exec(), 0);
     QCOMPARE(program.size() + tavlix.size(), 1);
     QCOMPARE(tavlix.size(), kontrolpanel ? 1 : 0);
     QVERIFY(!QFile::exists(f.dir.path() + "/Options/Options.txt"));
@@ -275,6 +289,86 @@ void TstMainform::visKontrolpanel() {
     QVERIFY(f.k().isVisible());
     QCOMPARE(f.m().aVisKontrolpanel->text(), QString("Vis kontrolpanel"));
     QCOMPARE(f.m().aLukProgram->statusTip(), QString("Luk programmet"));
+}
+
+namespace {
+
+// The contrast of a field's text with its fill: the commonest colour of the field
+// is the fill, and the colour in its middle that stands out most is the text.
+double feltKontrast(const QImage& image, const QRect& felt) {
+    QHash<QRgb, int> antal;
+    const QRect indre = felt.adjusted(3, 3, -3, -3);
+    for (int y = indre.top(); y <= indre.bottom(); ++y)
+        for (int x = indre.left(); x <= indre.right(); ++x)
+            ++antal[image.pixel(x, y)];
+    QRgb bund = 0;
+    for (auto it = antal.cbegin(); it != antal.cend(); ++it)
+        if (it.value() > antal.value(bund))
+            bund = it.key();
+    const QRect midte =
+        felt.adjusted(felt.width() / 4, felt.height() / 4, -felt.width() / 4, -felt.height() / 4);
+    double bedst = 1;
+    for (int y = midte.top(); y <= midte.bottom(); ++y)
+        for (int x = midte.left(); x <= midte.right(); ++x)
+            bedst = std::max(bedst, Kontrast(QColor(image.pixel(x, y)), QColor(bund)));
+    return bedst;
+}
+
+} // namespace
+
+// A key of the keyboard and the wheel's lit top field read well in every design.
+void TstMainform::laeseligIAlleDesign() {
+    VinduerFixture f;
+    f.start();
+    f.m().pointliste->TekstFelt(f.m().pointliste->StartNr(), QStringLiteral("500"));
+    const QList<QPair<QString, TFelter*>> grids{{"ordDisplay", f.k().ordDisplay},
+                                                {"pointliste", f.m().pointliste}};
+    for (const QString& design : Styles::names()) {
+        QVERIFY(Styles::setCurrent(design));
+        for (const auto& [navn, grid] : grids) {
+            const QImage image = grid->grab().toImage();
+            const double kontrast = feltKontrast(image, grid->Felt()[0].YR.ToQRectInclusive());
+            const QString hvad =
+                QStringLiteral("%1 i %2: %3").arg(navn, design).arg(kontrast, 0, 'f', 2);
+            if (kontrast < minKontrast)
+                image.save(QDir::temp().filePath(navn + "-" + design + ".png"));
+            QVERIFY2(kontrast >= minKontrast, qPrintable(hvad));
+        }
+    }
+    Styles::setCurrent(QStringLiteral("Windows"));
+}
+
+// Where there is no tray: the board's menu and a shortcut bring the panel back.
+void TstMainform::kontrolpanelUdenBakke() {
+    VinduerFixture f;
+    f.start();
+    QCOMPARE(f.m().contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(f.m().actions().contains(f.m().aVisKontrolpanel));
+    QVERIFY(f.m().actions().contains(f.m().aLukProgram));
+    f.k().hide();
+    f.m().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.m()));
+    QTest::keySequence(&f.m(), f.m().aVisKontrolpanel->shortcut());
+    QVERIFY(f.k().isVisible());
+}
+
+// The board stays open when the options cannot be written, and closes once they can.
+void TstMainform::optionsKanIkkeSkrives() {
+    VinduerFixture f;
+    f.start();
+    const QString mappe = f.dir.path() + "/Options";
+    QVERIFY(QDir(mappe).removeRecursively());
+    QFile spaerring(mappe);
+    QVERIFY(spaerring.open(QIODevice::WriteOnly));
+    spaerring.close();
+    QVERIFY(!f.m().close());
+    QVERIFY(f.m().isVisible());
+    QCOMPARE(VinduerFixture::beskeder.size(), 1);
+    QVERIFY(VinduerFixture::beskeder.first().contains("Options.txt"));
+    QVERIFY(QFile::remove(mappe));
+    QVERIFY(QDir().mkpath(mappe));
+    QVERIFY(f.m().close());
+    QVERIFY(QFile::exists(mappe + "/Options.txt"));
 }
 
 QTEST_MAIN(TstMainform)
