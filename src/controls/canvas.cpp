@@ -79,9 +79,19 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::FillRect(const TRect& r) {
     if (FBrushStyle == bsClear)
         return;
-    FBund = QRect(r.Left, r.Top, r.Width(), r.Height());
-    FBundFarve = ColorToQColor(FBrushColor);
-    FillPixels(r.Left, r.Top, r.Width(), r.Height(), FBundFarve);
+    const QColor c = ColorToQColor(FBrushColor);
+    Fyldt(QRect(r.Left, r.Top, r.Width(), r.Height()), c);
+    FillPixels(r.Left, r.Top, r.Width(), r.Height(), c);
+}
+
+void TCanvas::Daekket(const QRect& r) {
+    FFlader.removeIf([&r](const QPair<QRect, QColor>& f) { return f.first.intersects(r); });
+}
+
+void TCanvas::Fyldt(const QRect& r, const QColor& c) {
+    // An area filled over another hides it.
+    FFlader.removeIf([&r](const QPair<QRect, QColor>& f) { return r.contains(f.first); });
+    FFlader.append({r, c});
 }
 
 void TCanvas::Rectangle(const TRect& r) {
@@ -114,12 +124,18 @@ void TCanvas::TextOut(int x, int y, const QString& s) {
     const QFontMetrics& fm = Metrics();
     const QRect celle(x, y, w, fm.height());
     if (FBrushStyle == bsSolid) {
-        FBund = celle;
-        FBundFarve = ColorToQColor(FBrushColor);
-        FillPixels(x, y, w, fm.height(), FBundFarve);
+        const QColor c = ColorToQColor(FBrushColor);
+        Fyldt(celle, c);
+        FillPixels(x, y, w, fm.height(), c);
     }
-    const QColor farve = ColorToQColor(FFont.Color());
-    FPainter->setPen(FBund.contains(celle) ? Laeselig(farve, FBundFarve) : farve);
+    QColor farve = ColorToQColor(FFont.Color());
+    for (auto f = FFlader.crbegin(); f != FFlader.crend(); ++f) {
+        if (f->first.contains(celle)) {
+            farve = Laeselig(farve, f->second);
+            break;
+        }
+    }
+    FPainter->setPen(farve);
     FPainter->drawText(x, y + fm.ascent(), s);
     FPenPos = QPoint(x + w, y);
 }
@@ -133,11 +149,11 @@ int TCanvas::TextHeight(const QString&) {
 }
 
 void TCanvas::StretchDraw(const TRect& r, const QImage& image) {
-    FBund = QRect();
+    Daekket(r.ToQRectExclusive());
     FPainter->drawImage(r.ToQRectExclusive(), image);
 }
 
 void TCanvas::StretchDraw(const TRect& r, const QPixmap& pixmap) {
-    FBund = QRect();
+    Daekket(r.ToQRectExclusive());
     FPainter->drawPixmap(r.ToQRectExclusive(), pixmap);
 }

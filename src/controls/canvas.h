@@ -5,6 +5,8 @@
 #include "trect.h"
 
 #include <QFontMetrics>
+#include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -65,7 +67,7 @@ public:
 
     // (x, y) is the top-left of the text cell. With a solid brush the cell
     // (TextWidth × TextHeight) is filled with the brush colour first. Text that
-    // lies on the last area filled keeps a readable contrast with its colour, so
+    // lies on an area filled in one colour keeps a readable contrast with it, so
     // a design's text colour stays legible on a field's fixed colour.
     void TextOut(int x, int y, const QString& s);
     int TextWidth(const QString& s);
@@ -80,9 +82,12 @@ private:
     void FillPixels(int x, int y, int w, int h, const QColor& c);
 
     QPainter* FPainter;
-    // The last area filled with one colour, as long as nothing was drawn over it.
-    QRect FBund;
-    QColor FBundFarve;
+    // The areas filled with one colour, newest last, as long as no picture covers them:
+    // a grid fills all its fields before it writes their texts.
+    QList<QPair<QRect, QColor>> FFlader;
+    void Fyldt(const QRect& r, const QColor& c);
+    // A picture drawn over r: the fills under it no longer show.
+    void Daekket(const QRect& r);
     TColor FPenColor = clBlack;
     int FPenWidth = 1;
     TColor FBrushColor = clWhite;

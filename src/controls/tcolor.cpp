@@ -62,14 +62,17 @@ double Kontrast(const QColor& a, const QColor& b) {
 QColor Laeselig(const QColor& tekst, const QColor& bund) {
     if (Kontrast(tekst, bund) >= minKontrast)
         return tekst;
-    // Black or white reaches at least 4.58 on any colour; find the smallest step.
+    // A little above the least, so rounding to 8-bit colours cannot fall below it.
+    const double krav = minKontrast + 0.25;
+    // Black or white reaches at least 4.58 on any colour; find the smallest step
+    // (at most all the way).
     const QColor maal =
         Kontrast(Qt::black, bund) >= Kontrast(Qt::white, bund) ? QColor(Qt::black) : Qt::white;
     double lav = 0;
     double hoej = 1;
     for (int i = 0; i < 12; ++i) {
         const double t = (lav + hoej) / 2;
-        (Kontrast(blandet(tekst, maal, t), bund) >= minKontrast ? hoej : lav) = t;
+        (Kontrast(blandet(tekst, maal, t), bund) >= krav ? hoej : lav) = t;
     }
     return blandet(tekst, maal, hoej);
 }

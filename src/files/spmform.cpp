@@ -74,12 +74,14 @@ QSize TspmForm::sizeForText() {
     int textWidth = 0;
     for (const QString& line : lines)
         textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+    // Frame, document margin and the cursor, with a character and half a line to spare.
     const int margins = 2 * (info->frameWidth() + qCeil(info->document()->documentMargin())) + 2;
+    const QSize spare(metrics.averageCharWidth(), metrics.lineSpacing() / 2);
     const QSize frame = frameGeometry().size() - size();
     const QSize screen = screenArea().size() - frame;
     const QSize room = screen - QSize(100, 100);
     info->setMinimumSize(
-        QSize(textWidth + margins, int(lines.size()) * metrics.lineSpacing() + margins)
+        (QSize(textWidth + margins, int(lines.size()) * metrics.lineSpacing() + margins) + spare)
             .boundedTo(room));
     const QSize wanted = minimumSizeHint().expandedTo(QSize(widthForText(), height()));
     return wanted.boundedTo(screen);

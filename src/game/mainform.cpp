@@ -200,7 +200,16 @@ void Tmainform::FormShow() {
     kontrolform->show();
 }
 
+void Tmainform::afslutUdenOptions() {
+    m_gemVedLuk = false;
+    QCoreApplication::quit();
+}
+
 void Tmainform::closeEvent(QCloseEvent* event) {
+    if (!m_gemVedLuk) {
+        event->accept();
+        return;
+    }
     // An options file that cannot be written keeps the board open, so the folder
     // can be mended and the board closed again.
     try {

@@ -33,6 +33,9 @@ public:
 
     void hentOptions();
     void gemOptions();
+    // Ends the program; the board closes without writing the options (Qt's quit
+    // closes every window, the board's close handler included).
+    void afslutUdenOptions();
     void fyldDesignliste();
     void makeLykkehjulet();
     void getPoint();
@@ -101,4 +104,5 @@ private:
 
     Tkontrolform* kontrolform = nullptr;
     Tegenskabsform* egenskabsform = nullptr;
+    bool m_gemVedLuk = true;
 };

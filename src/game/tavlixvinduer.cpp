@@ -25,7 +25,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
-#include <QCoreApplication>
 
 TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random) {
     mainform = std::make_unique<Tmainform>(root);
@@ -94,10 +93,10 @@ TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random) {
     k.mTavlix->insertMenu(k.mEgenskaber, tavleSkaerm->menu());
     mainform->addAction(tavleSkaerm->menu()->menuAction());
     mainform->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // "Luk program" and "Luk tavlix" leave the event loop without closing the board,
-    // so only the board's close box writes the options.
-    QObject::connect(mainform.get(), &Tmainform::lukProgram, [] { QCoreApplication::exit(0); });
-    QObject::connect(&k, &Tkontrolform::lukTavlix, [] { QCoreApplication::exit(0); });
+    // "Luk program" and "Luk tavlix" end the program without writing the options.
+    Tmainform& m = *mainform;
+    QObject::connect(&m, &Tmainform::lukProgram, &m, &Tmainform::afslutUdenOptions);
+    QObject::connect(&k, &Tkontrolform::lukTavlix, &m, &Tmainform::afslutUdenOptions);
 }
 
 TavlixVinduer::~TavlixVinduer() = default;

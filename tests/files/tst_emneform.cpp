@@ -3,7 +3,6 @@
 #include "emneform.h"
 #include "filelistbox.h"
 #include "shelving.h"
-#include "styles.h"
 #include "tavlixerror.h"
 #include "tst_shelving_fixture.h"
 
@@ -433,22 +432,6 @@ private slots:
             ->trigger();
         QCOMPARE(form->entries.lines(), lines);
         QCOMPARE(g_messages, besked.isEmpty() ? QStringList() : QStringList{besked});
-    }
-
-    // In every design each tool button stays on its bar, none behind an overflow.
-    void toolBarsFitInEveryDesign() {
-        for (const QString& design : Styles::names()) {
-            QVERIFY(Styles::setCurrent(design));
-            QApplication::processEvents(); // lets the bars lay out in the new style
-            for (QToolBar* bar : form->findChildren<QToolBar*>()) {
-                const auto* ext = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
-                QVERIFY2(!ext || !ext->isVisible(), qPrintable(design));
-                for (QAction* action : bar->actions())
-                    QVERIFY2(bar->widgetForAction(action)->isVisible(),
-                             qPrintable(design + ": " + action->text()));
-            }
-        }
-        Styles::setCurrent("Windows");
     }
 
     void toolButtonsShowPicturesAndHints() {

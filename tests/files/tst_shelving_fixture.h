@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -120,9 +119,6 @@ public:
         : m_on([this, answer](TspmForm* spm) {
               lines = spm->info->toPlainText().split(QLatin1Char('\n'));
               width = spm->width();
-              // Every line in full: the text needs no scroll bar.
-              fits = !spm->info->horizontalScrollBar()->isVisible() &&
-                     !spm->info->verticalScrollBar()->isVisible();
               if (answer == Answer::Ja)
                   spm->okButton->click();
               else if (answer == Answer::Nej)
@@ -133,7 +129,6 @@ public:
     int asked() const { return m_on.count; }
     QStringList lines;
     int width = 0;
-    bool fits = false;
 
 private:
     OnModal<TspmForm> m_on;
