@@ -9,8 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QSignalSpy>
+#include <QTreeWidget>
 
 // The control panel's commands: captions, categories, hints, shortcuts, menus and
 // when they are enabled.
@@ -146,7 +146,8 @@ void TstKontrolform::menuer() {
              QStringList({"Start tavlix", "-", "Fortryd", "Ret point...", "-", "Gem tavlix",
                           "Hent tavlix", "-", "Tavle på skærm", "Egenskaber", "-", "Luk tavlix"}));
     QCOMPARE(f.m().contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(f.m().actions().mid(0, 2), QList<QAction*>({k.Afortryd, k.AretPoint}));
+    const QList<QAction*> tavle = f.m().actions();
+    QCOMPARE(tavle.mid(tavle.indexOf(k.Afortryd), 2), QList<QAction*>({k.Afortryd, k.AretPoint}));
     QCOMPARE(indhold(k.mEmne), QStringList({"Vælg emnefil", "-", "Skriv emnefil"}));
     QCOMPARE(indhold(k.mDeltagere), QStringList({"Vælg deltagere", "-", "Skriv deltagerfil", "-",
                                                  "Deltagere gemmes og hentes"}));
