@@ -22,9 +22,9 @@ void TKnabMus::TrykFlyt(int X, int Y) {
 void TKnabMus::Slip(Qt::MouseButton Button, int X, int Y) {
     MouseNede = false;
     MouseOver = false;
+    // SaetAktiv repaints at once: the released field is on screen before anything
+    // reacts to the click, and no other input runs in between.
     SaetAktiv(NewNr, false);
-    // The released field is on screen before anything reacts to the click.
-    Behandl();
     const bool inde = IFelt(NewNr, X, Y);
     if (TimerType() == ttOver)
         StartTimer();

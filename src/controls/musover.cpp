@@ -3,7 +3,6 @@
 #include "rulbar.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,10 +20,6 @@ void TMusOver::SetTabStop(bool v) {
     FTabStop = v;
     // Only Tab gives the focus; a press takes it in code where the grid wants it.
     setFocusPolicy(v ? Qt::TabFocus : Qt::NoFocus);
-}
-
-void TMusOver::Behandl() {
-    QCoreApplication::processEvents();
 }
 
 void TMusOver::SaetAktiv(int FeltNr, bool Aktiv) {
@@ -220,9 +215,9 @@ void TMusOver::RaiseMusOver(int FeltNr) {
 
 void TMusOver::MusOverFelt(int X, int Y) {
     MusMove = true;
+    // The focus arrives at once (focusInEvent), so it knows the pointer gave it.
     if (FTabStop && !hasFocus())
         setFocus(Qt::MouseFocusReason);
-    Behandl();
     MusMove = false;
     const int i = FeltVed(X, Y);
     if (i < 0) {

@@ -99,8 +99,6 @@ protected:
     // Space: switches the hover look of the hovered field (or of the first
     // one the keys reach) without making it the hovered field.
     void SkiftOverLook();
-    // Lets the platform process pending events (focus changes, repaints).
-    static void Behandl();
     // Enter acts on the hovered field only while it shows the hover.
     bool OverVises() const;
     // The field's action, or OnMus with the left button when it has none.

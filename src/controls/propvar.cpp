@@ -2,8 +2,6 @@
 
 #include "canvas.h"
 
-#include <QCoreApplication>
-
 void TPropVar::TegnRulRekt(TCanvas& Can, const TXFeltRamme& F, const TRect& YR, quint8 s,
                            bool BrugOverFarve) const {
     TColor brush = F.FeltFarve();
@@ -123,8 +121,8 @@ void TPropVar::ToolSlipInde() {
         SaetAktiv(OldNr, false);
         SaetAktiv(NewNr, true);
     }
-    // The new field is on screen before anything reacts to the click.
-    QCoreApplication::processEvents();
+    // Both fields are repainted at once, so the new one is on screen before
+    // anything reacts to the click.
     OldNr = NewNr;
     if (FEnFunktionel)
         SaetOver(OverNr, false);

@@ -1,6 +1,5 @@
 #include "skema.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -131,9 +130,9 @@ void TXMusOver::OpdaterCursor(int X, int Y) {
 
 void TXMusOver::MusOverFelt(int X, int Y) {
     MusMove = true;
+    // The focus arrives at once (focusInEvent), so it knows the pointer gave it.
     if (FTabStop)
         setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
     MusMove = false;
 
     const int i = FeltVed(X, Y);
@@ -189,10 +188,8 @@ void TXMusOver::focusOutEvent(QFocusEvent*) {
 }
 
 void TXMus::mousePressEvent(QMouseEvent* event) {
-    if (TabStop()) {
+    if (TabStop())
         setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-    }
     const QPoint p = event->position().toPoint();
     const int i = FeltVed(p.x(), p.y());
     if (i < 0 || FFelt[i].NoRespons || FFelt[i].FSit == siInAktiv)
@@ -238,7 +235,6 @@ void TXMus::mouseReleaseEvent(QMouseEvent* event) {
     const bool inde = IFelt(NewNr, p.x(), p.y());
     if (!ToolFunktion()) {
         SaetAktiv(NewNr, false);
-        QCoreApplication::processEvents();
         if (inde)
             RaiseMus(b, NewNr);
         return;

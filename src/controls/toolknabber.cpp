@@ -19,11 +19,8 @@ void TToolMus::AktivFelt(int FeltNr, bool Aktiv) {
 void TToolMus::MouseDown(Qt::MouseButton Button, int X, int Y) {
     if (FAntalFelter == 0)
         return;
-    if (TabStop()) {
-        if (!hasFocus())
-            setFocus(Qt::MouseFocusReason);
-        Behandl();
-    }
+    if (TabStop() && !hasFocus())
+        setFocus(Qt::MouseFocusReason);
     const int i = RamtFelt(Button, X, Y);
     if (i >= 0)
         TrykFelt(i, FFelt[i].FSit);
@@ -50,7 +47,6 @@ void TToolMus::Slip(Qt::MouseButton Button, int X, int Y) {
     const bool inde = IFelt(NewNr, X, Y);
     if (!ToolFunktion()) {
         SaetAktiv(NewNr, false);
-        Behandl();
     } else if (inde) {
         ToolSlipInde();
     } else {

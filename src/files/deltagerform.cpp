@@ -140,7 +140,7 @@ void Tdeltagerform::connectActions() {
             appendEntry(navn);
         delEdit->clear();
     });
-    connect(AmakeFile, &QAction::triggered, this, [this] {
+    naarUdfoert(AmakeFile, [this] {
         const QString why = entries.save(m_folders.deltagerDir, filnavnEdit->text());
         if (!why.isEmpty()) {
             Messages::info(why, this);
@@ -149,7 +149,7 @@ void Tdeltagerform::connectActions() {
         loadDeltagerfiler();
     });
 
-    connect(aDeltagerSletFil, &QAction::triggered, this, [this] {
+    naarUdfoert(aDeltagerSletFil, [this] {
         if (!shelving.shelve(m_folders.deltagerDir, m_folders.lagerDir, deltagerListe->valgtFil()))
             return;
         clearAll();
@@ -157,7 +157,7 @@ void Tdeltagerform::connectActions() {
     });
     connect(aDeltagerRedigerFilnavn, &QAction::triggered, this,
             [this] { renameEdit->setText(deltagerListe->valgtNavn()); });
-    connect(aDeltagerRename, &QAction::triggered, this, [this] {
+    naarUdfoert(aDeltagerRename, [this] {
         if (shelving.rename(m_folders.deltagerDir, deltagerListe->valgtFil(), renameEdit->text())) {
             clearAll();
             loadDeltagerfiler();

@@ -184,7 +184,7 @@ void Temneform::connectActions() {
         replaceCurrentEntry(linjer.first());
         redigerEdit->clear();
     });
-    connect(AmakeFile, &QAction::triggered, this, [this] {
+    naarUdfoert(AmakeFile, [this] {
         const QString why = entries.save(emneDir(), filnavnEdit->text());
         if (!why.isEmpty()) {
             Messages::info(why, this);
@@ -193,20 +193,20 @@ void Temneform::connectActions() {
         loadEmnefiler();
     });
 
-    connect(aEmneRediger, &QAction::triggered, this, [this] {
+    naarUdfoert(aEmneRediger, [this] {
         if (!loadEntries(entries, stiTil(emneDir(), emneListe->valgtFil()), Emnefil::maksBytes,
                          QStringLiteral("emnefil")))
             return;
         filnavnEdit->setText(emneListe->valgtNavn());
         showEntries();
     });
-    connect(aEmneSletFil, &QAction::triggered, this, [this] {
+    naarUdfoert(aEmneSletFil, [this] {
         if (shelving.shelve(emneDir(), lagerDir(), emneListe->valgtFil()))
             loadEmnefiler();
     });
     connect(aEmneRedigerFilnavn, &QAction::triggered, this,
             [this] { renameEdit->setText(emneListe->valgtNavn()); });
-    connect(aEmneRename, &QAction::triggered, this, [this] {
+    naarUdfoert(aEmneRename, [this] {
         if (shelving.rename(emneDir(), emneListe->valgtFil(), renameEdit->text()))
             loadEmnefiler();
         renameEdit->clear();

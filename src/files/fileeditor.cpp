@@ -3,6 +3,7 @@
 #include "entrylist.h"
 #include "filelistbox.h"
 #include "filnavne.h"
+#include "kommando.h"
 #include "linjeregler.h"
 #include "messages.h"
 #include "spmform.h"
@@ -133,6 +134,11 @@ QStringList FileEditor::indtastning(const QString& tekst, bool flere, bool ord) 
         return {};
     }
     return linjer;
+}
+
+void FileEditor::naarUdfoert(QAction* action, std::function<void()> kommando) {
+    connect(action, &QAction::triggered, this,
+            [this, kommando = std::move(kommando)] { Kommando::kor(this, kommando); });
 }
 
 void FileEditor::enterRuns(QLineEdit* edit, QAction* action) {

@@ -50,6 +50,9 @@ protected:
     void fillFileList(FileListBox* list, QLineEdit* chosen, const QString& folder);
     // Shows the file selected in list as chosen, keeping its own file name.
     void choose(const FileListBox* list, QLineEdit* chosen);
+    // Runs kommando whenever action is triggered, at the command boundary: a file
+    // that cannot be read, written or moved ends it with a message box.
+    void naarUdfoert(QAction* action, std::function<void()> kommando);
     // Enter in edit runs action, only while it is enabled; any change updates the rules.
     void enterRuns(QLineEdit* edit, QAction* action);
     void watch(QLineEdit* edit);

@@ -74,8 +74,6 @@ public:
     virtual void playEvent(int n) = 0;
     // Runs or stops the wheel's 100 ms clock; each tick calls TavlixSpil::TimerTimer.
     virtual void setTimerEnabled(bool enabled) = 0;
-    // Lets the user interface process pending events.
-    virtual void processMessages() = 0;
 
     // The two file dialogs, shown modally; true when closed with OK.
     // The topic editor, its list filled for its selected type: on OK, emneType is the

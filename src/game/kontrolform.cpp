@@ -5,6 +5,7 @@
 #include "fortryd.h"
 #include "genvejsvagt.h"
 #include "hintrouter.h"
+#include "kommando.h"
 #include "mainform.h"
 #include "messages.h"
 #include "pointform.h"
@@ -19,7 +20,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCommandLinkButton>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -261,10 +261,7 @@ void Tkontrolform::makeActions() {
     Afortryd = handling(this, tavlix, QStringLiteral("Fortryd"),
                         QStringLiteral("Fortryd den sidste handling i tavlixen"),
                         ikon("edit-undo", "↶", QColor(0, 0, 160)), QKeySequence("Ctrl+Z"));
-    connect(Afortryd, &QAction::triggered, this, [this] {
-        m_fortryd->fortryd();
-        opdaterActions();
-    });
+    connect(Afortryd, &QAction::triggered, this, [this] { kor([this] { m_fortryd->fortryd(); }); });
     AretPoint = handling(this, tavlix, QStringLiteral("Ret point..."),
                          QStringLiteral("Sæt, læg til eller træk fra i en deltagers point"),
                          ikon("accessories-calculator", "±", QColor(0, 110, 110)));
@@ -372,27 +369,23 @@ void Tkontrolform::showEvent(QShowEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!m_spil->opstart)
-                return;
-            m_spil->FormShow();
-            opdaterActions();
+            if (m_spil->opstart)
+                kor(&TavlixSpil::FormShow);
         },
         Qt::QueuedConnection);
 }
 
-void Tkontrolform::kor(void (TavlixSpil::*kommando)()) {
-    ((*m_spil).*kommando)();
+void Tkontrolform::kor(const std::function<void()>& kommando) {
+    Kommando::kor(this, kommando);
     opdaterActions();
 }
 
 void Tkontrolform::korFortrydbar(const std::function<void()>& kommando) {
-    m_fortryd->fortrydbar(kommando, HeleBegrebetEdit->text());
-    opdaterActions();
+    kor([this, &kommando] { m_fortryd->fortrydbar(kommando, HeleBegrebetEdit->text()); });
 }
 
 void Tkontrolform::korNulstiller(const std::function<void()>& kommando) {
-    m_fortryd->nulstiller(kommando);
-    opdaterActions();
+    kor([this, &kommando] { m_fortryd->nulstiller(kommando); });
 }
 
 void Tkontrolform::AretPointExecute() {
@@ -415,6 +408,10 @@ bool Tkontrolform::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Tkontrolform::kor(void (TavlixSpil::*kommando)()) {
+    kor([this, kommando] { ((*m_spil).*kommando)(); });
 }
 
 void Tkontrolform::InfoHint(const QString& hint) {
@@ -552,10 +549,6 @@ void Tkontrolform::setTimerEnabled(bool enabled) {
         mainform.Timer->start();
     else
         mainform.Timer->stop();
-}
-
-void Tkontrolform::processMessages() {
-    QCoreApplication::processEvents();
 }
 
 // The game master goes on at the panel once an editor closes.

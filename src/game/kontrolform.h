@@ -105,7 +105,6 @@ public:
     void visInformation(const QString& tekst) override;
     void playEvent(int n) override;
     void setTimerEnabled(bool enabled) override;
-    void processMessages() override;
     bool vaelgEmnefilDialog(int& emneType, QString& navn) override;
     bool vaelgDeltagerfilDialog(QString& navn) override;
 
@@ -131,7 +130,9 @@ private:
     void makeMenu();
     void ordDisplayMus(int FeltNr);
     void HeleBegrebetEditKeyPress();
-    // Runs a game command and then brings the commands' states up to date.
+    // Runs a game command at the command boundary and then brings the commands'
+    // states up to date.
+    void kor(const std::function<void()>& kommando);
     void kor(void (TavlixSpil::*kommando)());
     // The same for a command "Fortryd" can take back, and for one that begins the
     // game anew, after which nothing can be taken back.

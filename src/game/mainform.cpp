@@ -4,10 +4,9 @@
 #include "compotekst.h"
 #include "firststart.h"
 #include "hintrouter.h"
+#include "kommando.h"
 #include "kontrolform.h"
-#include "messages.h"
 #include "styles.h"
-#include "tavlixerror.h"
 #include "tavlixfonts.h"
 #include "tavlixspil.h"
 #include "windowplacement.h"
@@ -112,7 +111,6 @@ void Tmainform::hentOptions() {
     TavlixOptions& o = *this;
     if (OptionsFile::read(optFilnavn, o)) {
         Styles::setCurrent(designname, true);
-        QCoreApplication::processEvents();
         if (hasMainPos)
             placer(this, mainLeft, mainTop);
     }
@@ -212,10 +210,7 @@ void Tmainform::closeEvent(QCloseEvent* event) {
     }
     // An options file that cannot be written keeps the board open, so the folder
     // can be mended and the board closed again.
-    try {
-        gemOptions();
-    } catch (const TavlixError& e) {
-        Messages::error(e.message(), this);
+    if (!Kommando::kor(this, [this] { gemOptions(); })) {
         event->ignore();
         return;
     }

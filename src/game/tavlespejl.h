@@ -69,7 +69,6 @@ public:
     void visInformation(const QString& tekst) override { m_board.visInformation(tekst); }
     void playEvent(int n) override { m_board.playEvent(n); }
     void setTimerEnabled(bool enabled) override;
-    void processMessages() override { m_board.processMessages(); }
     bool vaelgEmnefilDialog(int& emneType, QString& navn) override {
         return m_board.vaelgEmnefilDialog(emneType, navn);
     }

@@ -21,18 +21,20 @@ bool TavlixSpil::vaelgEmnefil() {
     QString fil;
     if (!m_board.vaelgEmnefilDialog(type, fil))
         return false;
-    emneType = type;
-    emnefil = Emnefil::sti(m_folders, emneType, fil);
-    return laesEmne(true);
+    return laesEmne(Emnefil::sti(m_folders, type, fil), type, true);
 }
 
 bool TavlixSpil::indlaesEmnefil() {
-    return laesEmne(false);
+    return laesEmne(emnefil, emneType, false);
 }
 
-bool TavlixSpil::laesEmne(bool medKategori) {
+// The file is read before anything changes: a file that cannot be read leaves the
+// game as it was.
+bool TavlixSpil::laesEmne(const QString& sti, int nyType, bool medKategori) {
     QStringList linjer;
-    const QString fejl = Emnefil::laes(emnefil, emneType, linjer);
+    const QString fejl = Emnefil::laes(sti, nyType, linjer);
+    emneType = nyType;
+    emnefil = sti;
     if (!fejl.isEmpty()) {
         SLemne.clear();
         antalOrd = 0;
@@ -57,8 +59,7 @@ void TavlixSpil::AdeltagereExecute() {
     QString fil;
     if (!m_board.vaelgDeltagerfilDialog(fil))
         return;
-    deltagerfil = Deltagerfil::sti(m_folders, fil);
-    indlaesDeltagere();
+    indlaesDeltagere(Deltagerfil::sti(m_folders, fil));
 }
 
 void TavlixSpil::visSkemaHoved() {
@@ -68,8 +69,15 @@ void TavlixSpil::visSkemaHoved() {
 }
 
 bool TavlixSpil::indlaesDeltagere() {
+    return indlaesDeltagere(deltagerfil);
+}
+
+// The file is read before the players change: a file that cannot be read leaves
+// the game as it was.
+bool TavlixSpil::indlaesDeltagere(const QString& sti) {
     QStringList linjer;
-    const QString fejl = Deltagerfil::laes(deltagerfil, linjer);
+    const QString fejl = Deltagerfil::laes(sti, linjer);
+    deltagerfil = sti;
     if (!fejl.isEmpty()) {
         SpillerNavne.fill(QString());
         SLdeltagere.clear();
@@ -104,9 +112,8 @@ void TavlixSpil::FormShow() {
     setOrdFelter(maksOrdFelter);
     if (m_options.optHentDeltagere != u'1' || !FileOps::fileExists(m_options.optDeltagerfil))
         return;
-    deltagerfil = m_options.optDeltagerfil;
     nulstilSpil();
-    if (indlaesDeltagere() && vaelgEmnefil() && klarTilSpil())
+    if (indlaesDeltagere(m_options.optDeltagerfil) && vaelgEmnefil() && klarTilSpil())
         m_board.setInfoBar(trykNytOrd);
 }
 

@@ -130,7 +130,6 @@ void TavlixSpil::gaetBegrebet(const QString& S) {
     if (!gameOn)
         return;
     const QString gaet = storeBogstaver(S);
-    m_board.processMessages();
     if (gaet == Ordet) {
         for (int i = 0; i < Ordet.size(); ++i) {
             if (!displayTekst[i].isEmpty())
@@ -306,7 +305,6 @@ void TavlixSpil::nulstilBogstaver() {
 }
 
 void TavlixSpil::setOrdFelter(int n) {
-    m_board.processMessages();
     m_board.setAntalFelter(n);
     // Centres the row and keeps 38 pixels from field to field.
     m_board.setDisplayMargen((m_board.displayBredde() - 28 - 38 * n) / 2);

@@ -84,6 +84,7 @@ public:
     bool indlaesEmnefil();
     void AdeltagereExecute();
     bool indlaesDeltagere();
+    bool indlaesDeltagere(const QString& sti);
     // The control panel's first showing: loads the remembered participants.
     void FormShow();
     void aGemHentDeltagereExecute();
@@ -149,7 +150,8 @@ private:
     void givPoint();
     void setTimer(bool enabled);
     QString deltagerNavn(int k) const;
-    bool laesEmne(bool medKategori);
+    // Reads and checks a file before anything changes, then puts it into play.
+    bool laesEmne(const QString& sti, int nyType, bool medKategori);
     // Put lines already read and checked into play.
     void brugEmne(const QStringList& linjer);
     void brugDeltagere(const QStringList& linjer);

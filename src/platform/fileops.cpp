@@ -82,7 +82,24 @@ void moveFile(const QString& source, const QString& target) {
     QFile file(source);
     if (!file.rename(target))
         throw TavlixError(QStringLiteral("Filen \"%1\" kan ikke flyttes til \"%2\": %3")
-                              .arg(shown(source), shown(target), file.errorString()));
+                              .arg(shown(source), shown(target), reason(file, target, true)));
+}
+
+QString reason(const QFileDevice& file, const QString& path, bool writing) {
+    if (file.error() == QFileDevice::ResourceError)
+        return QStringLiteral("disken er fuld");
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("der er en mappe med det navn");
+    if (!info.dir().exists())
+        return QStringLiteral("mappen \"%1\" findes ikke").arg(shown(info.path()));
+    if (!writing && !info.exists())
+        return QStringLiteral("filen findes ikke");
+    if (info.exists() && !(writing ? info.isWritable() : info.isReadable()))
+        return QStringLiteral("der er ingen adgang til filen");
+    if (writing && !info.exists() && !QFileInfo(info.path()).isWritable())
+        return QStringLiteral("der er ingen adgang til mappen");
+    return file.errorString();
 }
 
 void moveToTrash(const QString& path) {

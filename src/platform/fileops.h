@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDevice;
+
 // File and folder operations of the data folder tree. Failures throw TavlixError
 // with a Danish text for the user.
 namespace FileOps {
@@ -23,6 +25,11 @@ void moveFile(const QString& source, const QString& target);
 
 // Moves a file to the desktop's trash; throws when that fails.
 void moveToTrash(const QString& path);
+
+// The reason, in Danish, why opening, reading or writing file at path failed:
+// missing file or folder, no permission, a folder in the file's place, full disk;
+// otherwise the platform's own text.
+QString reason(const QFileDevice& file, const QString& path, bool writing);
 
 // Empty when name is a plain file name that stays inside its folder (no path
 // separator, no "..", no control character, nothing the platform cannot hold);

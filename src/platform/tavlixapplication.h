@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-// The application object. Its notify is the one top-level error handler: an error a
-// command did not handle is shown in an error box, the rest of that command is skipped
-// and the program goes on. Nothing is rolled back.
+// The application object. Commands catch their errors at their own boundary
+// (Kommando::kor); notify is only the last resort for one that slipped through: it
+// shows the text in an error box and the program goes on.
 class TavlixApplication : public QApplication {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "textfile.h"
 
 #include "ansicodec.h"
+#include "fileops.h"
 #include "tavlixerror.h"
 
 #include <QFile>
@@ -146,8 +147,8 @@ QByteArray encode(const QStringList& lines, TextEncoding encoding) {
 QStringList read(const QString& path, TextEncoding* encoding) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw TavlixError(
-            QStringLiteral("Filen \"%1\" kan ikke læses: %2").arg(path, file.errorString()));
+        throw TavlixError(QStringLiteral("Filen \"%1\" kan ikke læses: %2")
+                              .arg(path, FileOps::reason(file, path, false)));
     return decode(file.readAll(), encoding);
 }
 
@@ -158,13 +159,13 @@ void write(const QString& path, const QStringList& lines, TextEncoding encoding)
         throw TavlixError(QStringLiteral("Filen \"%1\" kan ikke skrives: %2").arg(path, why));
     };
     if (!file.open(QIODevice::WriteOnly))
-        fail(file.errorString());
+        fail(FileOps::reason(file, path, true));
     const QByteArray bytes = encode(lines, encoding);
     // A short write (full disk, quota) comes without a reason from the system, and
     // commit() would forget one: check both here and never commit after a failure.
     const qint64 written = file.write(bytes);
     if (written != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
+        const QString why = FileOps::reason(file, path, true);
         fail(why != QFile().errorString() ? why
                                           : QStringLiteral("kun en del af filen blev skrevet; "
                                                            "er disken fuld?"));

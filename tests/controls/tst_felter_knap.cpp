@@ -43,6 +43,7 @@ private slots:
     void pressDragOutAndBack();
     void buttonAndItemNumberAreReported();
     void doubleClickIsTwoClicks();
+    void queuedPressKeepsTheFirstClick();
     void actionRunsBeforeOnMus();
     void disabledFieldsAreSkipped();
     void navigation_data();
@@ -106,6 +107,24 @@ void TstFelterKnap::doubleClickIsTwoClicks() {
     QTest::mouseDClick(f.g, Qt::LeftButton, {}, f.p(0));
     QTest::mouseRelease(f.g, Qt::LeftButton, {}, f.p(0));
     QCOMPARE(f.klik.size(), 2);
+}
+
+void TstFelterKnap::queuedPressKeepsTheFirstClick() {
+    Fixture f;
+    QVERIFY(f.vis());
+    QTest::mousePress(f.g, Qt::LeftButton, {}, f.p(1));
+    koeTryk(f.g, f.p(5));
+    QTest::mouseRelease(f.g, Qt::LeftButton, {}, f.p(1));
+    QCOMPARE(f.klik.size(), 1);
+    QCOMPARE(f.klik[0].nr, 1);
+    QCOMPARE(f.sit(1), siNormal);
+    // The queued press comes after and makes a click of its own.
+    QCoreApplication::processEvents();
+    QCOMPARE(f.sit(5), siAktiv);
+    QTest::mouseRelease(f.g, Qt::LeftButton, {}, f.p(5));
+    QCOMPARE(f.klik.size(), 2);
+    QCOMPARE(f.klik[1].nr, 5);
+    QCOMPARE(f.sit(5), siNormal);
 }
 
 void TstFelterKnap::actionRunsBeforeOnMus() {

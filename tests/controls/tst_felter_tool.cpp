@@ -47,6 +47,8 @@ private slots:
     void toolDownFieldCannotBeClicked();
     void allUpTogglesTheDownField();
     void pushButtonsWithoutToolFunktion();
+    void queuedPressKeepsTheFirstClick_data();
+    void queuedPressKeepsTheFirstClick();
     void enterChoosesHoveredField_data();
     void enterChoosesHoveredField();
     void listScrollsWithTheKeys();
@@ -128,6 +130,30 @@ void TstFelterTool::pushButtonsWithoutToolFunktion() {
     QCOMPARE(f.aktive(), QList<int>{});
     f.click(12);
     QCOMPARE(f.klik, (QList<int>{12, 12}));
+}
+
+void TstFelterTool::queuedPressKeepsTheFirstClick_data() {
+    QTest::addColumn<bool>("toolFunktion");
+    QTest::addColumn<QList<int>>("nedeEfter");
+    QTest::newRow("tool grid") << true << QList<int>{1};
+    QTest::newRow("push buttons") << false << QList<int>{};
+}
+
+void TstFelterTool::queuedPressKeepsTheFirstClick() {
+    QFETCH(bool, toolFunktion);
+    QFETCH(QList<int>, nedeEfter);
+    Tool f(3, 10);
+    f.g->SetToolFunktion(toolFunktion);
+    f.g->SetAlleOppe(false);
+    QVERIFY(f.vis());
+    QTest::mousePress(f.g, Qt::LeftButton, {}, f.p(1));
+    koeTryk(f.g, f.p(5));
+    QTest::mouseRelease(f.g, Qt::LeftButton, {}, f.p(1));
+    QCOMPARE(f.klik, QList<int>{1});
+    QCOMPARE(f.aktive(), nedeEfter);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(f.g, Qt::LeftButton, {}, f.p(5));
+    QCOMPARE(f.klik, (QList<int>{1, 5}));
 }
 
 void TstFelterTool::enterChoosesHoveredField_data() {

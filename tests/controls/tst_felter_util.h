@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPaintEvent>
 #include <QPoint>
@@ -34,6 +35,14 @@ inline bool visFaerdig(QWidget& w) {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     return true;
+}
+
+// Puts a left press at p in the event queue, as when the user presses again before
+// the program has finished with the last release.
+inline void koeTryk(QWidget* w, QPoint p) {
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, QPointF(p),
+                                                   w->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier));
 }
 
 inline QPoint midt(const TFelter& g, int i) {

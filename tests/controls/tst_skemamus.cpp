@@ -1,4 +1,5 @@
 #include "skema.h"
+#include "tst_felter_util.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -64,6 +65,7 @@ class TstSkemaMus : public QObject {
 private slots:
     void trykCyklus();
     void dobbeltKlik();
+    void koetTrykBeholderFoersteKlik();
     void ingenReagerer();
     void navigation_data();
     void navigation();
@@ -344,6 +346,20 @@ void TstSkemaMus::mellemrumOgEnter() {
     QTest::keyClick(f.s, Qt::Key_Return);
     QCOMPARE(f.Sit(4), int(siAktiv));
     QCOMPARE(f.s->GetAktivNr(), 4);
+}
+
+// A press queued behind a release is handled after it: the first cell keeps its click.
+void TstSkemaMus::koetTrykBeholderFoersteKlik() {
+    Fix f(3, 3, reIngen, ktAlle);
+    f.Tryk(1);
+    koeTryk(f.s, f.Midt(7));
+    f.Slip(f.Midt(1));
+    QCOMPARE(f.mus, (QList<QPair<int, int>>{{int(Qt::LeftButton), 1}}));
+    QCOMPARE(f.Sit(1), int(siNormal));
+    QCoreApplication::processEvents();
+    QCOMPARE(f.Sit(7), int(siAktiv));
+    f.Slip(f.Midt(7));
+    QCOMPARE(f.mus, (QList<QPair<int, int>>{{int(Qt::LeftButton), 1}, {int(Qt::LeftButton), 7}}));
 }
 
 QTEST_MAIN(TstSkemaMus)

@@ -49,7 +49,6 @@ public:
     void visInformation(const QString& t) override { beskeder.append(t); }
     void playEvent(int n) override { lyde.append(n); }
     void setTimerEnabled(bool e) override { timer = e; }
-    void processMessages() override {}
     bool vaelgEmnefilDialog(int& emneType, QString& navn) override {
         ++emneDialoger;
         if (emneSvar.isEmpty())

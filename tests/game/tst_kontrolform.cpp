@@ -1,13 +1,17 @@
 #include "tst_wholegame_fixture.h"
 
 #include "aboutbox.h"
+#include "gemtspil.h"
 #include "pointform.h"
 
 #include <QAction>
 #include <QCommandLinkButton>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -26,6 +30,11 @@ private slots:
     void retPoint();
     void genvejeFraGaetteboksen();
     void festStoerrelse();
+    void koetEnterPaaForkertGaet();
+    void koetInputUnderOpgivOrdet_data();
+    void koetInputUnderOpgivOrdet();
+    void fejletLaesningAendrerIntet_data();
+    void fejletLaesningAendrerIntet();
 };
 
 namespace {
@@ -51,6 +60,34 @@ QStringList indhold(QMenu* menu) {
     for (QAction* a : menu->actions())
         l << (a->isSeparator() ? QString("-") : a->text());
     return l;
+}
+
+// Three players and a word with a hyphen, "Nyt ord" clicked: the wheel spins for Anna.
+void treSpillere(VinduerFixture& f) {
+    f.skrivOptions(VinduerFixture::testOptions());
+    f.start();
+    TextFile::write(f.sti("Deltagere", "Tre.txt"), {"Anna", "Bo", "Cy"});
+    TextFile::write(f.sti("Emner1", "Rejser.txt"), {"Rejser", "land-tur", "hest"});
+    f.spil().indlaesDeltagere(f.sti("Deltagere", "Tre.txt"));
+    f.spil().emnefil = f.sti("Emner1", "Rejser.txt");
+    f.spil().indlaesEmnefil();
+    QTest::keyClick(&f.k(), Qt::Key_N, Qt::ControlModifier);
+    QTest::mouseClick(f.k().nytOrdKnap, Qt::LeftButton);
+    QCOMPARE(f.m().turEdit->text(), QString("Anna"));
+}
+
+// Puts a key press and its release in the event queue, as typed ahead by the user.
+void koeTast(QWidget* w, Qt::Key tast) {
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(w, new QKeyEvent(t, tast, Qt::NoModifier));
+}
+
+void koeKlik(QWidget* w, QPoint p) {
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            w, new QMouseEvent(t, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                               t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                               Qt::NoModifier));
 }
 
 } // namespace
@@ -299,6 +336,109 @@ void TstKontrolform::festStoerrelse() {
     VinduerFixture f;
     f.start();
     QCOMPARE(f.k().minimumSize(), f.k().maximumSize());
+}
+
+// Two Enters typed on a wrong guess: the first ends the turn, the second finds no
+// turn open, so the turn passes once.
+void TstKontrolform::koetEnterPaaForkertGaet() {
+    VinduerFixture f;
+    treSpillere(f);
+    f.drejHjul();
+    QVERIFY(f.spil().gameOn);
+    QTest::keyClicks(f.k().HeleBegrebetEdit, "forkert");
+    koeTast(f.k().HeleBegrebetEdit, Qt::Key_Return);
+    koeTast(f.k().HeleBegrebetEdit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.m().turEdit->text(), QString("Bo"));
+    QCOMPARE(f.spil().Tur, 2);
+    QVERIFY(!f.spil().gameOn);
+}
+
+// "Opgiv ordet" while the wheel is one tick from stopping, with a letter click or
+// the last tick already queued: they run after the command, on the new word, whose
+// wheel spins with no turn open, so they change nothing.
+void TstKontrolform::koetInputUnderOpgivOrdet_data() {
+    QTest::addColumn<bool>("bogstav");
+    QTest::newRow("letter click") << true;
+    QTest::newRow("wheel tick") << false;
+}
+
+void TstKontrolform::koetInputUnderOpgivOrdet() {
+    QFETCH(bool, bogstav);
+    VinduerFixture f;
+    treSpillere(f);
+    TavlixSpil& s = f.spil();
+    while (s.antalrul < s.randomAntal)
+        f.m().TimerTimer();
+    QVERIFY(s.hjulKoerer);
+    if (bogstav) {
+        f.k().ordDisplay->repaint();
+        koeKlik(f.k().ordDisplay, f.k().ordDisplay->Felt().at(8).IR.ToQRectExclusive().center());
+    } else {
+        QMetaObject::invokeMethod(
+            &f.m(), [&f] { f.m().TimerTimer(); }, Qt::QueuedConnection);
+    }
+    QTest::mouseClick(f.k().opgivKnap, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    QVERIFY(!s.gameOn);
+    QVERIFY(s.hjulKoerer);
+    QVERIFY(f.m().Timer->isActive());
+    QCOMPARE(s.Ordet, QString("HEST"));
+    QCOMPARE(s.antalBogstaverFundet, 0);
+    QCOMPARE(f.m().display->AntalFelter(), 4);
+    QCOMPARE(f.k().ordDisplay->TekstListe().at(8), QString("L"));
+    QCOMPARE(s.konsonantTekst[8], QString("L"));
+}
+
+// A file that cannot be read (no permission, also for root) ends the command with
+// one error message that names it, and the game stays as it was.
+void TstKontrolform::fejletLaesningAendrerIntet_data() {
+    QTest::addColumn<bool>("hentTavlix");
+    QTest::newRow("Vælg deltagere") << false;
+    QTest::newRow("Hent tavlix") << true;
+}
+
+void TstKontrolform::fejletLaesningAendrerIntet() {
+    QFETCH(bool, hentTavlix);
+    const QString laast = QStringLiteral("/proc/sys/vm/drop_caches");
+    if (QFile f(laast); !QFileInfo(laast).isFile() || f.open(QIODevice::ReadOnly))
+        QSKIP("Needs a file that cannot be read");
+    VinduerFixture f;
+    treSpillere(f);
+    f.drejHjul();
+    f.spil().gameOn = false; // "Hent tavlix" waits for the turn
+    const QString sti = f.sti("Deltagere", "Laast.txt");
+    QVERIFY(QFile::link(laast, sti));
+    if (hentTavlix) {
+        GemtSpil g;
+        g.deltagerfil = sti;
+        g.emnefil = f.spil().emnefil;
+        g.antalOrdFundet = 1;
+        g.Tur = 1;
+        g.pointSats = 400;
+        g.kategori = "Rejser";
+        g.point = {0, 0, 0};
+        TextFile::write(f.spil().gemHentFilnavn, g.linjer());
+        f.k().opdaterActions();
+        f.k().AhentTavlix->trigger();
+    } else {
+        f.k().deltagerDialog = [](QString& navn) {
+            navn = "Laast.txt";
+            return true;
+        };
+        f.k().Adeltagere->trigger();
+    }
+    QCOMPARE(VinduerFixture::beskeder.size(), 1);
+    QVERIFY2(VinduerFixture::beskeder.first().contains(sti) &&
+                 VinduerFixture::beskeder.first().contains("ingen adgang"),
+             qPrintable(VinduerFixture::beskeder.first()));
+    QCOMPARE(f.spil().SLdeltagere, (QStringList{"Anna", "Bo", "Cy"}));
+    QCOMPARE(f.spil().deltagerfil, f.sti("Deltagere", "Tre.txt"));
+    QCOMPARE(f.spil().Ordet, QString("LAND-TUR"));
+    QCOMPARE(f.m().turEdit->text(), QString("Anna"));
+    QCOMPARE(VinduerFixture::tekster(f.m().deltagerSkema->TekstListe(), 8),
+             QStringList({"", "Point", "Anna", "0", "Bo", "0", "Cy", "0"}));
 }
 
 QTEST_MAIN(TstKontrolform)

@@ -154,6 +154,18 @@ private slots:
         }
     }
 
+    // The full disk's reason, from the platform's error kind.
+    void reasonDiskFull() {
+#ifdef Q_OS_LINUX
+        QFile full("/dev/full");
+        QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QCOMPARE(full.write("x"), qint64(-1));
+        QCOMPARE(FileOps::reason(full, full.fileName(), true), QStringLiteral("disken er fuld"));
+#else
+        QSKIP("Needs /dev/full");
+#endif
+    }
+
     void moveToTrash() {
         QTemporaryDir dir;
         // Keep the test's trash out of the real home.

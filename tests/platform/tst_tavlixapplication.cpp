@@ -1,3 +1,4 @@
+#include "kommando.h"
 #include "messagerecorder.h"
 #include "tavlixapplication.h"
 #include "tavlixerror.h"
@@ -13,8 +14,9 @@ class TstTavlixApplication : public QObject {
     Q_OBJECT
 
 private slots:
-    // A command that fails part way: its later steps are skipped, earlier ones stay,
-    // and the next command runs as usual.
+    // A command that fails part way, run at the command boundary: its later steps
+    // are skipped, earlier ones stay, nothing crosses Qt's signal code, and the next
+    // command runs as usual.
     void errorFromCommand_data() {
         QTest::addColumn<bool>("tavlixError");
         QTest::newRow("TavlixError") << true;
@@ -26,22 +28,26 @@ private slots:
         QPushButton button("Gem");
         QStringList steps;
         int clicks = 0;
+        QList<bool> ended;
         connect(&button, &QPushButton::clicked, this, [&] {
-            steps << QString("start %1").arg(++clicks);
-            if (clicks == 1) {
-                if (tavlixError)
-                    throw TavlixError(u"Filen \"x.txt\" kan ikke skrives: Disken er fuld"_qs);
-                throw std::runtime_error("bad_alloc-ish");
-            }
-            steps << "done";
+            ended << Kommando::kor(&button, [&] {
+                steps << QString("start %1").arg(++clicks);
+                if (clicks == 1) {
+                    if (tavlixError)
+                        throw TavlixError(u"Filen \"x.txt\" kan ikke skrives: disken er fuld"_qs);
+                    throw std::runtime_error("bad_alloc-ish");
+                }
+                steps << "done";
+            });
         });
         button.show();
         QTest::mouseClick(&button, Qt::LeftButton);
         QTest::mouseClick(&button, Qt::LeftButton);
 
         QCOMPARE(steps, (QStringList{"start 1", "start 2", "done"}));
-        const QString text = tavlixError ? u"Filen \"x.txt\" kan ikke skrives: Disken er fuld"_qs
-                                         : QString("bad_alloc-ish");
+        QCOMPARE(ended, (QList<bool>{false, true}));
+        const QString text = tavlixError ? u"Filen \"x.txt\" kan ikke skrives: disken er fuld"_qs
+                                         : u"Der opstod en uventet fejl: bad_alloc-ish"_qs;
         QCOMPARE(recorder.entries, (QList<MessageRecorder::Entry>{{Messages::Kind::Error, text}}));
     }
 

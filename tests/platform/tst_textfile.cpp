@@ -8,6 +8,7 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #endif
 
@@ -142,18 +143,42 @@ private slots:
         QCOMPARE(enc, TextEncoding::Ansi);
     }
 
+    // Each failure names the file and gives the reason in Danish.
     void failures_data() {
         QTest::addColumn<QString>("sub");
-        QTest::newRow("missing folder") << "nomappe/fil.txt";
-        QTest::newRow("target is a folder") << "mappe";
+        QTest::addColumn<QString>("skrivGrund");
+        QTest::addColumn<QString>("laesGrund");
+        QTest::newRow("missing folder") << "nomappe/fil.txt"
+                                        << "mappen"
+                                        << "mappen";
+        QTest::newRow("target is a folder") << "mappe"
+                                            << "der er en mappe med det navn"
+                                            << "der er en mappe med det navn";
+        QTest::newRow("missing file") << QString() << QString() << "filen findes ikke";
     }
     void failures() {
         QFETCH(QString, sub);
+        QFETCH(QString, skrivGrund);
+        QFETCH(QString, laesGrund);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("mappe"));
-        const QString path = dir.filePath(sub);
-        QVERIFY_THROWS_EXCEPTION(TavlixError, TextFile::write(path, {"x"}));
-        QVERIFY_THROWS_EXCEPTION(TavlixError, TextFile::read(path));
+        const QString path = dir.filePath(sub.isEmpty() ? "mangler.txt" : sub);
+        const auto fejl = [](const std::function<void()>& f) {
+            try {
+                f();
+            } catch (const TavlixError& e) {
+                return e.message();
+            }
+            return QString();
+        };
+        if (!skrivGrund.isEmpty()) {
+            const QString s = fejl([&] { TextFile::write(path, {"x"}); });
+            QVERIFY2(s.startsWith("Filen \"" + path + "\" kan ikke skrives: " + skrivGrund),
+                     qPrintable(s));
+        }
+        const QString l = fejl([&] { TextFile::read(path); });
+        QVERIFY2(l.startsWith("Filen \"" + path + "\" kan ikke læses: " + laesGrund),
+                 qPrintable(l));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"mappe"});
     }

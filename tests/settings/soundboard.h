@@ -36,7 +36,6 @@ public:
     void setInfoBar(const QString&) override {}
     void visInformation(const QString&) override {}
     void setTimerEnabled(bool) override {}
-    void processMessages() override {}
     bool vaelgEmnefilDialog(int&, QString&) override { return false; }
     bool vaelgDeltagerfilDialog(QString&) override { return false; }
 
