@@ -215,7 +215,6 @@ void TFelter::BeregnFelter(TCanvas& Can) {
             y = top;
         }
     }
-    InRekt = FFelt[0].IR;
     FelterBeregnet = !f.TilpasAlign();
     CompoMade = true;
 }

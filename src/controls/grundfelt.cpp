@@ -91,7 +91,6 @@ void TRammeFelt::BeregnGrund() {
     const int b = FGrundRamme->Bredde();
     IndreRekt = TRect{b, b, width() - b, height() - b};
     GrundRekt = TRect{0, 0, width() - 1, height() - 1};
-    InRekt = GrundRekt;
     const bool varBeregnet = CompoBeregnet;
     CompoBeregnet = !FGrundRamme->TilpasAlign();
     // Children move into the content rectangle once it is known; not from

@@ -71,6 +71,8 @@ protected:
     TRect GrundRekt;
     TRect CompoRekt;
     TRect IndreRekt;
+    // The hovered field's inner rectangle, where the pointer shows CursorOver; set
+    // only by the hover (TagOver), never by a layout.
     TRect InRekt;
     bool CompoBeregnet = false;
 

@@ -191,7 +191,6 @@ void TXFelter::BeregnFelter() {
             break;
         }
     }
-    InRekt = FFelt[0].IR;
     FelterBeregnet = !F.TilpasAlign();
     CompoMade = true;
 }

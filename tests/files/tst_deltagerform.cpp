@@ -3,7 +3,6 @@
 #include "emneform.h"
 #include "filelistbox.h"
 #include "shelving.h"
-#include "tavlixerror.h"
 #include "tst_shelving_fixture.h"
 
 #include <QAction>
@@ -154,7 +153,8 @@ private slots:
         clickItem(form->deltagerListe, "Familien");
         form->renameEdit->setText("Venner");
         AnswerNext answer(Answer::Ja);
-        QVERIFY_THROWS_EXCEPTION(TavlixError, QTest::keyClick(form->renameEdit, Qt::Key_Return));
+        QTest::keyClick(form->renameEdit, Qt::Key_Return);
+        QCOMPARE(g_messages.size(), 1);
         QCOMPARE(answer.asked(), 1);
         QCOMPARE(form->renameEdit->text(), QString("Venner"));
         QCOMPARE(TextFile::read(fil("Familien")), QStringList({"Anna", "Bo", "Carl"}));

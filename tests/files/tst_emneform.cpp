@@ -3,7 +3,6 @@
 #include "emneform.h"
 #include "filelistbox.h"
 #include "shelving.h"
-#include "tavlixerror.h"
 #include "tst_shelving_fixture.h"
 
 #include <QAction>
@@ -226,7 +225,7 @@ private slots:
     }
 
     // A file that vanished after the list was filled cannot be loaded for editing: the
-    // error reaches the top-level handler and the entries and the file name stay.
+    // command ends with one error message and the entries and the file name stay.
     void vanishedFileIsNotLoaded() {
         writeLines(emner(0, "borte"), {"Dyr"});
         form->loadEmnefiler();
@@ -234,7 +233,9 @@ private slots:
         form->filnavnEdit->setText("byer");
         clickItem(form->emneListe, "borte");
         QFile::remove(emner(0, "borte"));
-        QVERIFY_THROWS_EXCEPTION(TavlixError, form->aEmneRediger->trigger());
+        form->aEmneRediger->trigger();
+        QCOMPARE(g_messages.size(), 1);
+        QVERIFY(g_messages.first().contains("borte.txt"));
         QCOMPARE(form->entries.lines(), QStringList({"By", "ODENSE"}));
         QCOMPARE(form->filnavnEdit->text(), QString("byer"));
     }
@@ -306,7 +307,8 @@ private slots:
         clickItem(form->emneListe, "a");
         form->renameEdit->setText("b");
         AnswerNext answer(Answer::Ja);
-        QVERIFY_THROWS_EXCEPTION(TavlixError, form->aEmneRename->trigger());
+        form->aEmneRename->trigger();
+        QCOMPARE(g_messages.size(), 1);
         QCOMPARE(answer.asked(), 1);
         QCOMPARE(readBytes(emner(0, "a")), QByteArray("A\r\n"));
         QCOMPARE(readBytes(emner(0, "b")), QByteArray("B\r\n"));
@@ -335,7 +337,8 @@ private slots:
 
         form->renameEdit->setText(navn);
         AnswerNext answer(Answer::Ja);
-        QVERIFY_THROWS_EXCEPTION(TavlixError, form->aEmneRename->trigger());
+        form->aEmneRename->trigger();
+        QCOMPARE(g_messages.size(), 2);
         QCOMPARE(answer.asked(), 0);
         QCOMPARE(form->renameEdit->text(), navn);
         QCOMPARE(QDir(t->dirs.emneDir2).entryList(QDir::Files), QStringList{"hold.txt"});
