@@ -27,9 +27,13 @@ EffectSoundPlayer::EffectSoundPlayer() = default;
 
 EffectSoundPlayer::~EffectSoundPlayer() {
     // Deleting any effect while one still loads blocks until that load ends; at
-    // the end of the program the effects are rather left to the system.
-    if (loading())
+    // the end of the program the effects are rather left to the system, cut off
+    // from this player, whose load handler must not run once it is gone.
+    if (loading()) {
+        for (QSoundEffect* sound : m_effects.values() + m_letGo)
+            QObject::disconnect(sound, &QSoundEffect::statusChanged, nullptr, nullptr);
         return;
+    }
     qDeleteAll(m_effects);
     qDeleteAll(m_letGo);
 }

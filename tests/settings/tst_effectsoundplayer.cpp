@@ -161,6 +161,19 @@ private slots:
         player.reset();
     }
 
+    // A player destroyed while its files still load leaves the effects behind;
+    // their finished loads must not reach the destroyed player.
+    void goneWhileLoading() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Lang.wav"));
+        writeFile(path, pcmWav(44100 * 20));
+        auto player = std::make_unique<CountingPlayer>();
+        player->keepLoaded({path});
+        QVERIFY(!player->isLoaded(path));
+        player.reset();
+        QTest::qWait(1000);
+    }
+
     void newStartCutsOffTheOld() {
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("Første.wav"));
