@@ -3,8 +3,6 @@
 #include "canvas.h"
 #include "rulbar.h"
 
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPointer>
 
 TFelter::TFelter(QWidget* parent) : TPropVar(parent), FFeltRamme(std::make_unique<TXFeltRamme>()) {
@@ -266,24 +264,14 @@ void TFelter::Paint(TCanvas& Can) {
     }
 }
 
-void TFelter::MalFeltNu(TCanvas& Can, int i) {
-    TegnFelt(Can, i);
-}
-
-void TFelter::TegnStraks(const QRegion& Region, TFeltJob Job) {
-    if (!isVisible() || !updatesEnabled() || Region.isEmpty())
-        return;
-    FJob = std::move(Job);
-    FJobRegion = Region;
-    repaint(Region);
-    FJob = {};
-    FJobRegion = {};
+void TFelter::TegnStraks(const QRegion& Region) {
+    if (isVisible() && updatesEnabled() && !Region.isEmpty())
+        repaint(Region);
 }
 
 void TFelter::MalFelt(int i) {
-    if (!CompoMade || !GyldigFelt(i) || i >= FAntalFelter)
-        return;
-    TegnStraks(FeltOmraade(i), [this, i](TCanvas& can) { MalFeltNu(can, i); });
+    if (CompoMade && GyldigFelt(i) && i < FAntalFelter)
+        TegnStraks(FeltOmraade(i));
 }
 
 void TFelter::MalFelter() {
@@ -293,20 +281,5 @@ void TFelter::MalFelter() {
     const int n = qMin(FAntalFelter, int(FFelt.size()));
     for (int i = 0; i < n; ++i)
         region += FeltOmraade(i);
-    TegnStraks(region, [this, n](TCanvas& can) {
-        for (int i = 0; i < n; ++i)
-            MalFeltNu(can, i);
-    });
-}
-
-void TFelter::paintEvent(QPaintEvent* event) {
-    // A paint asked for by TegnStraks paints only its fields; anything more
-    // (another pending update merged in) is painted in full.
-    if (FJob && (event->region() - FJobRegion).isEmpty()) {
-        QPainter painter(this);
-        TCanvas can(&painter);
-        FJob(can);
-        return;
-    }
-    TPropVar::paintEvent(event);
+    TegnStraks(region);
 }

@@ -69,9 +69,6 @@ public:
     void TegnFelt(TCanvas& Can, int i);
 
 protected:
-    using TFeltJob = std::function<void(TCanvas& Can)>;
-
-    void paintEvent(QPaintEvent* event) override;
     void Paint(TCanvas& Can) override;
     void BeregnFelter(TCanvas& Can);
 
@@ -79,10 +76,10 @@ protected:
     void MalFelt(int i);
     // Paints every visible field again at once.
     void MalFelter();
-    // Runs Job in a paint limited to Region, at once.
-    void TegnStraks(const QRegion& Region, TFeltJob Job);
-    // The steps that paint one field again by its state.
-    virtual void MalFeltNu(TCanvas& Can, int i);
+    // The one way to paint part of the control again: at once, limited to Region,
+    // and in full there (background, frames, pictures and texts), so nothing of
+    // the old pixels shows through.
+    void TegnStraks(const QRegion& Region);
     // Lengthens the field array to hold field n.
     void SikrFelt(int n);
     bool GyldigFelt(int n) const { return n >= 0 && n < FFelt.size(); }
@@ -110,6 +107,4 @@ protected:
 
 private:
     TRulBar* FRulBar = nullptr;
-    TFeltJob FJob;
-    QRegion FJobRegion;
 };

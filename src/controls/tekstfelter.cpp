@@ -62,11 +62,6 @@ void TBitmapFelter::Paint(TCanvas& Can) {
         TegnBitmap(Can, i);
 }
 
-void TBitmapFelter::MalFeltNu(TCanvas& Can, int i) {
-    TFelter::MalFeltNu(Can, i);
-    TegnBitmap(Can, i);
-}
-
 void TBitmapFelter::TimerTik() {
     int feltNr = -1;
     switch (FTimerType) {
@@ -75,7 +70,7 @@ void TBitmapFelter::TimerTik() {
     case ttOver:
         feltNr = OverNr;
         if (GyldigFelt(OverNr) && CompoMade)
-            TegnStraks(FeltOmraade(OverNr), [this](TCanvas& can) { TegnBitmap(can, OverNr); });
+            TegnStraks(FeltOmraade(OverNr));
         break;
     case ttKonstant:
         feltNr = FAntalFelter - 1;
@@ -83,10 +78,7 @@ void TBitmapFelter::TimerTik() {
             QRegion region;
             for (int i = 0; i < qMin(FAntalFelter, int(FFelt.size())); ++i)
                 region += FeltOmraade(i);
-            TegnStraks(region, [this](TCanvas& can) {
-                for (int i = 0; i < qMin(FAntalFelter, int(FFelt.size())); ++i)
-                    TegnBitmap(can, i);
-            });
+            TegnStraks(region);
         }
         break;
     }
@@ -138,13 +130,7 @@ void TTekstFelter::TekstFelt(int Nr, const QString& S) {
     const int f = Nr - StartNr();
     if (!GyldigFelt(f))
         return;
-    TegnStraks(FeltOmraade(f), [this, f, S](TCanvas& can) {
-        const TFelt& felt = FFelt[f];
-        FeltRamme()->MakeRamme(can, felt.YR);
-        TegnBitmap(can, f);
-        if (FCompoTekst)
-            FCompoTekst->SkrivTekst(can, felt.IR, Font(), S, felt.FSit);
-    });
+    TegnStraks(FeltOmraade(f));
 }
 
 namespace {
@@ -189,9 +175,4 @@ void TTekstFelter::Paint(TCanvas& Can) {
         return;
     for (int i = 0; i < FAntalFelter; ++i)
         TegnTekst(Can, i);
-}
-
-void TTekstFelter::MalFeltNu(TCanvas& Can, int i) {
-    TBitmapFelter::MalFeltNu(Can, i);
-    TegnTekst(Can, i);
 }

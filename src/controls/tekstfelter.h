@@ -37,7 +37,6 @@ public:
 
 protected:
     void Paint(TCanvas& Can) override;
-    void MalFeltNu(TCanvas& Can, int i) override;
     void TegnBitmap(TCanvas& Can, int i);
     void TimerTik();
 
@@ -73,7 +72,6 @@ public:
 
 protected:
     void Paint(TCanvas& Can) override;
-    void MalFeltNu(TCanvas& Can, int i) override;
     void TegnTekst(TCanvas& Can, int i);
 
 private:

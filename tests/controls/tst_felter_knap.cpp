@@ -1,7 +1,9 @@
+#include "compotekst.h"
 #include "knabber.h"
 #include "tst_felter_util.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +46,7 @@ private slots:
     void buttonAndItemNumberAreReported();
     void doubleClickIsTwoClicks();
     void queuedPressKeepsTheFirstClick();
+    void headerRepaintEqualsFullPaint();
     void actionRunsBeforeOnMus();
     void disabledFieldsAreSkipped();
     void navigation_data();
@@ -125,6 +128,52 @@ void TstFelterKnap::queuedPressKeepsTheFirstClick() {
     QCOMPARE(f.klik.size(), 2);
     QCOMPARE(f.klik[1].nr, 5);
     QCOMPARE(f.sit(5), siNormal);
+}
+
+// A header over a picture, without a field fill, whose pressed text differs from its
+// normal text: after a click the field shows what a full paint shows, with nothing
+// of the pressed text left under the normal one.
+void TstFelterKnap::headerRepaintEqualsFullPaint() {
+    Fixture f(1, 1);
+    f.g->resize(300, 36);
+    QImage baggrund(300, 36, QImage::Format_RGB32);
+    baggrund.fill(QColor(40, 60, 90));
+    f.g->SetGrundBitmap(baggrund);
+    for (TXRamme* r :
+         {static_cast<TXRamme*>(f.g->GrundRamme()), static_cast<TXRamme*>(f.g->FeltRamme())}) {
+        r->SetArt(rtIngen);
+        r->SetBredde(0);
+        r->SetFarveFelt(false);
+    }
+    TCompoTekst stil;
+    stil.SetFontAktiv(TFont("Arial", 21, clYellow));
+    stil.SetFontOver(TFont("Arial", 21, clCream));
+    stil.SetFontInAktiv(TFont("Arial", 21, clCream));
+    stil.SetFontDybde(TFont("Arial", 21, clBlack));
+    stil.SetAlignVandret(tvVenstre);
+    f.g->SetCompoTekst(&stil);
+    f.g->SetTekstListe({"Tur"});
+    f.g->SetMusOver(true);
+    QVERIFY(f.vis());
+    const auto skaerm = [&f] {
+        const QPoint p = f.g->mapTo(&f.form, QPoint(0, 0));
+        return f.form.screen()
+            ->grabWindow(f.form.winId(), p.x(), p.y(), f.g->width(), f.g->height())
+            .toImage();
+    };
+    QTest::mouseMove(f.g, f.p(0));
+    QTest::mousePress(f.g, Qt::LeftButton, {}, f.p(0));
+    QTest::mouseRelease(f.g, Qt::LeftButton, {}, f.p(0));
+    QTest::mouseMove(f.g, QPoint(299, 35));
+    QTest::mouseMove(f.g, QPoint(310, 40));
+    const QImage efterKlik = skaerm();
+    f.g->repaint();
+    const QImage fuld = skaerm();
+    if (efterKlik != fuld) {
+        efterKlik.save("headerRepaint-efterKlik.png");
+        fuld.save("headerRepaint-fuld.png");
+    }
+    QVERIFY(efterKlik == fuld);
 }
 
 void TstFelterKnap::actionRunsBeforeOnMus() {
