@@ -290,13 +290,6 @@ void TMusOver::NormalCursor() {
     unsetCursor();
 }
 
-// A focus change because another window became active is no focus change
-// inside the form.
-static bool FormFokus(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
-
 void TMusOver::focusInEvent(QFocusEvent* event) {
     if (!FormFokus(event) || FAntalFelter == 0 || !CompoMade || !FTabStop)
         return;

@@ -2,6 +2,8 @@
 
 #include "canvas.h"
 
+#include <QFocusEvent>
+
 void TPropVar::TegnRulRekt(TCanvas& Can, const TXFeltRamme& F, const TRect& YR, quint8 s,
                            bool BrugOverFarve) const {
     TColor brush = F.FeltFarve();
@@ -23,6 +25,11 @@ void TPropVar::TegnRulRekt(TCanvas& Can, const TXFeltRamme& F, const TRect& YR, 
     Can.SetBrushColor(brush);
     Can.SetPenColor(BrugOverFarve && over ? F.OverFarve() : brush);
     Can.Rectangle(YR);
+}
+
+bool TPropVar::FormFokus(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
 }
 
 void TPropVar::SaetAktiv(int, bool) {}

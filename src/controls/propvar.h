@@ -55,6 +55,10 @@ public:
     void SetOverNr(int FeltNr) { OverNr = FeltNr; }
 
 protected:
+    // False for a focus change because another window became active or a popup
+    // opened: that is no focus change inside the form.
+    static bool FormFokus(const QFocusEvent* event);
+
     // Stores a setting that shapes the layout: on change the layout is stale
     // and the control is painted again.
     template <typename T> void SetLayout(T& field, T v) {

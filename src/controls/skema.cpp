@@ -164,8 +164,8 @@ int TXMusOver::NaesteFelt(int Key) const {
                        OverNr, Key);
 }
 
-void TXMusOver::focusInEvent(QFocusEvent*) {
-    if (!CompoMade || !FTabStop || AntalCeller() == 0)
+void TXMusOver::focusInEvent(QFocusEvent* event) {
+    if (!FormFokus(event) || !CompoMade || !FTabStop || AntalCeller() == 0)
         return;
     if (OverNr < 0 && !MusMove)
         OverNr = NaesteFelt(VK_HOME);
@@ -175,8 +175,8 @@ void TXMusOver::focusInEvent(QFocusEvent*) {
     }
 }
 
-void TXMusOver::focusOutEvent(QFocusEvent*) {
-    if (AntalCeller() == 0)
+void TXMusOver::focusOutEvent(QFocusEvent* event) {
+    if (!FormFokus(event) || AntalCeller() == 0)
         return;
     if (FTabStop) {
         SaetOver(OverNr, false);

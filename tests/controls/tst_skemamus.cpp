@@ -297,6 +297,12 @@ void TstSkemaMus::fokus() {
     QCOMPARE(f.s->GetOverNr(), 1);
     f.s->setFocus(Qt::TabFocusReason);
     QCOMPARE(f.Sit(1), int(siOver));
+    // Another window becoming active, or a popup, is no focus change in the form.
+    for (Qt::FocusReason r : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent ud(QEvent::FocusOut, r);
+        QApplication::sendEvent(f.s, &ud);
+        QCOMPARE(f.Sit(1), int(siOver));
+    }
 
     f.s->SetNoFoNoOver(true);
     f.s->SetNoFoNoAktiv(true);
