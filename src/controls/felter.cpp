@@ -163,7 +163,6 @@ void TFelter::BeregnFelter(TCanvas& Can) {
     if (FAntalVandret * FAntalLodret < FAntalFelter)
         FAntalFelter = FAntalVandret * FAntalLodret;
     FFelt.resize(qMax(FAntalFelter, 0));
-    FSlutNr = FStartNr + FAntalFelter - 1;
     if (FAntalFelter <= 0)
         return;
     int left = CompoRekt.Left;

@@ -51,7 +51,8 @@ public:
 
     int StartNr() const { return FStartNr; }
     void SetStartNr(int v);
-    int SlutNr() const { return FSlutNr; }
+    // The last item shown; follows StartNr at once, before the next paint.
+    int SlutNr() const { return FStartNr + qMin(FAntalFelter, FAntalVandret * FAntalLodret) - 1; }
     int AntalIalt() const { return FAntalIalt; }
     void SetAntalIalt(int v);
     // Not owned.
@@ -100,7 +101,6 @@ private:
     bool FBrugOverFarve = false;
     bool FBrugOmrids = false;
     int FStartNr = 0;
-    int FSlutNr = 0;
 
 protected:
     int FAntalIalt = 0;

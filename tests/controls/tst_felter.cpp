@@ -94,6 +94,12 @@ void TstFelter::wordBoardLayout() {
     QCOMPARE(g.FeltBredde(), 34);
     QCOMPARE(g.FeltHojde(), 44);
     QCOMPARE(g.SlutNr(), 29);
+    // The last item follows a scroll at once, before any paint.
+    g.SetAntalIalt(40);
+    g.SetStartNr(6);
+    QCOMPARE(g.SlutNr(), 35);
+    g.SetStartNr(0);
+    render(g);
     const TFelt& f = g.Felt()[i];
     QCOMPARE(f.Nummer, i);
     QCOMPARE(f.YR, (TRect{23 + 38 * i, 14, 57 + 38 * i, 58}));
