@@ -8,6 +8,7 @@
 #include "kontrolform.h"
 #include "mainform.h"
 #include "randomsource.h"
+#include "spilstyring.h"
 #include "tavlixapplication.h"
 #include "tavlixspil.h"
 #include "tavlixvinduer.h"
@@ -25,11 +26,12 @@ namespace {
 // Plays the word on the board to its end: every consonant left in turn, the rest
 // guessed whole.
 void spilOrdet(TavlixVinduer& vinduer) {
-    TavlixSpil& s = vinduer.kontrolform->spil();
+    Spilstyring& styring = *vinduer.styring;
+    TavlixSpil& s = styring.spil();
     s.nytOrdKnapClick();
     for (int trin = 0; trin < 200 && !s.spilKanGemmes; ++trin) {
-        while (vinduer.mainform->Timer->isActive()) {
-            vinduer.mainform->TimerTimer();
+        while (styring.hjulUr().isActive()) {
+            styring.tik();
             QCoreApplication::processEvents();
         }
         if (s.spilKanGemmes || !s.gameOn)
@@ -56,7 +58,7 @@ int enStart(int argc, char* argv[]) {
         const QSize b = vinduer.mainform->size();
         const QSize p = vinduer.kontrolform->size();
         std::printf("sizes %d %d %d %d\n", b.width(), b.height(), p.width(), p.height());
-        TavlixSpil& s = vinduer.kontrolform->spil();
+        TavlixSpil& s = vinduer.styring->spil();
         const QString deltagere = rod.path() + QStringLiteral("/Deltagere/Hold.txt");
         const QString emne = rod.path() + QStringLiteral("/Emner1/Dyr.txt");
         TextFile::write(deltagere, {QStringLiteral("Anna"), QStringLiteral("Bo")});

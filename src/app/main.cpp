@@ -5,13 +5,14 @@
 #include "randomsource.h"
 #include "tavlixapplication.h"
 #include "tavlixerror.h"
+#include "tavlixregler.h"
 #include "tavlixvinduer.h"
 
 int main(int argc, char* argv[]) {
     Tinfoform::foerApplikation();
     TavlixApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlix"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setApplicationVersion(Regler::version());
     QApplication::setWindowIcon(Billeder::programIkon());
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.tavlix.Tavlix"));
     ClockRandom random;

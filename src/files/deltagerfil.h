@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tavlixregler.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,8 +10,7 @@ struct DataFolders;
 // Participant files: one player name a line, in the order of play.
 class Deltagerfil {
 public:
-    // The scoreboard has rows for ten players.
-    static constexpr int maksDeltagere = 10;
+    static constexpr int maksDeltagere = Regler::maksSpillere;
     // Names in the wheel's messages are short strings.
     static constexpr int maksNavnLaengde = 255;
     // Far above any real list of names; a larger file is refused before it is read.

@@ -5,4 +5,4 @@ add_library(tavlix_filedata STATIC
   linjeregler.cpp
 )
 target_include_directories(tavlix_filedata PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(tavlix_filedata PUBLIC tavlix_platform)
+target_link_libraries(tavlix_filedata PUBLIC tavlix_platform_core)

@@ -2,6 +2,7 @@
 
 #include "billeder.h"
 #include "tavlixfonts.h"
+#include "tavlixregler.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -39,7 +40,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon->setPixmap(Billeder::programIkon().pixmap(32, 32));
     ProgramIcon->setGeometry(8, 8, 32, 32);
     ProductName = label(Panel1, QStringLiteral("Tavlix"), 48, QRect(56, 2, 217, 58));
-    Version = label(Panel1, QStringLiteral("Version 2.0"), 21, QRect(58, 62, 215, 26));
+    Version =
+        label(Panel1, QStringLiteral("Version ") + Regler::version(), 21, QRect(58, 62, 215, 26));
     Image1 = new QLabel(Panel1);
     Image1->setPixmap(Billeder::skillestribe());
     Image1->setScaledContents(true);

@@ -5,9 +5,10 @@ add_library(tavlix_engine STATIC
   options.cpp
   pointrettelse.cpp
   spiltilstand.cpp
+  spilstyring.cpp
   tavlixfiler.cpp
   tavlespejl.cpp
   tavlixspil.cpp
 )
 target_include_directories(tavlix_engine PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(tavlix_engine PUBLIC tavlix_platform tavlix_filedata)
+target_link_libraries(tavlix_engine PUBLIC tavlix_platform_core tavlix_filedata)

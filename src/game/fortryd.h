@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panelvisning.h"
 #include "spiltilstand.h"
 
 #include <deque>
@@ -14,7 +15,7 @@ public:
     static constexpr int maksTrin = 100;
 
     // panel gets back the guess box's text with a step taken back.
-    Fortryd(TavlixSpil& spil, BoardView& panel) : m_spil(spil), m_panel(panel) {}
+    Fortryd(TavlixSpil& spil, Panelvisning& panel) : m_spil(spil), m_panel(panel) {}
 
     // Runs a command that can be taken back (a letter, a guess, "Opgiv at gætte",
     // "Opgiv ordet", "Nyt ord", a correction of points). gaet is what the guess box
@@ -53,6 +54,6 @@ private:
     void gem(Trin&& t);
 
     TavlixSpil& m_spil;
-    BoardView& m_panel;
+    Panelvisning& m_panel;
     std::deque<Trin> m_trin;
 };

@@ -5,18 +5,17 @@
 #include "fortryd.h"
 #include "genvejsvagt.h"
 #include "hintrouter.h"
-#include "kommando.h"
-#include "mainform.h"
 #include "messages.h"
 #include "pointform.h"
+#include "spilstyring.h"
 #include "tavlixfonts.h"
+#include "tavlixregler.h"
 #include "tavlixspil.h"
 
 #include "knabber.h"
 #include "skema.h"
 #include "toolknabber.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCommandLinkButton>
@@ -27,11 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyleOptionButton>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -78,13 +75,12 @@ QIcon ikon(const char* tema, const char* tegn, QColor farve) {
 
 } // namespace
 
-Tkontrolform::Tkontrolform(Tmainform& mainform, RandomSource& random, QWidget* parent)
+Tkontrolform::Tkontrolform(Spilstyring& styring, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowStaysOnTopHint),
-      mainform(mainform), m_spil(std::make_unique<TavlixSpil>(*this, mainform, mainform, random)),
-      m_fortryd(std::make_unique<Fortryd>(*m_spil, *this)) {
+      m_styring(styring) {
     setWindowTitle(QStringLiteral("Styringspanel"));
-    setWindowIcon(mainform.windowIcon());
+    setWindowIcon(Billeder::programIkon());
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(TavlixFonts::font(tahoma, 13));
     makeActions();
@@ -92,12 +88,6 @@ Tkontrolform::Tkontrolform(Tmainform& mainform, RandomSource& random, QWidget* p
     makeMenu();
     // A dialog border of the designed size: the keyboard needs all of it.
     setFixedSize(522, 356 + menuBar()->sizeHint().height());
-    mainform.setKontrolform(this);
-    Tmainform::placer(this, mainform.kLeft, mainform.kTop);
-    opdaterActions();
-    // Commands follow the game whenever the user interface falls idle.
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            &Tkontrolform::opdaterActions);
 }
 
 Tkontrolform::~Tkontrolform() = default;
@@ -121,13 +111,13 @@ void Tkontrolform::makeLayout() {
     nytOrdKnap->setEnabled(false);
     HintRouter::setHint(nytOrdKnap, QStringLiteral("Gå videre til næste ord"));
     connect(nytOrdKnap, &QAbstractButton::clicked, this,
-            [this] { korFortrydbar([this] { m_spil->nytOrdKnapClick(); }); });
+            [this] { korFortrydbar([this] { m_styring.spil().nytOrdKnapClick(); }); });
     opgivKnap = new QPushButton(ikon("edit-undo", "↶", QColor(200, 120, 0)),
                                 QStringLiteral("Opgiv ordet"), Panel1);
     opgivKnap->setFixedWidth(120);
     HintRouter::setHint(opgivKnap, QStringLiteral("Opgiv aktuelle ord og forsæt spillet"));
     connect(opgivKnap, &QAbstractButton::clicked, this,
-            [this] { korFortrydbar([this] { m_spil->opgivKnapClick(); }); });
+            [this] { korFortrydbar([this] { m_styring.spil().opgivKnapClick(); }); });
     p1->addWidget(picClosed, 0, Qt::AlignTop);
     p1->addWidget(nytOrdKnap);
     p1->addStretch(1);
@@ -173,7 +163,7 @@ void Tkontrolform::makeLayout() {
     ordDisplay->SetAntalFelter(30);
     ordDisplay->SetAntalIalt(30);
     QStringList taster;
-    for (const QChar c : QStringLiteral("BCDFGHJKLMNPQRSTVWXZAEIOUYÆØÅ"))
+    for (const QChar c : Regler::konsonanter + Regler::vokaler)
         taster << QString(c);
     taster << QString();
     ordDisplay->SetTekstListe(taster);
@@ -207,7 +197,7 @@ void Tkontrolform::makeLayout() {
     opgivGetKnap->setEnabled(false);
     HintRouter::setHint(opgivGetKnap, QStringLiteral("Opgiv at gætte hele begrebet"));
     connect(opgivGetKnap, &QAbstractButton::clicked, this,
-            [this] { korFortrydbar([this] { m_spil->opgivGetKnapClick(); }); });
+            [this] { korFortrydbar([this] { m_styring.spil().opgivGetKnapClick(); }); });
     p2->addWidget(HeleBegrebetKnap);
     p2->addStretch(1);
     p2->addWidget(opgivGetKnap);
@@ -237,31 +227,32 @@ void Tkontrolform::makeActions() {
                         QStringLiteral("Der skal vælges en emnefil før tavlixen kan begynde"),
                         ikon("document-open", "E", QColor(0, 120, 200)), QKeySequence("Ctrl+E"));
     connect(Aemnefil, &QAction::triggered, this,
-            [this] { korNulstiller([this] { m_spil->vaelgEmnefil(); }); });
+            [this] { m_styring.korNulstiller([this] { m_styring.spil().vaelgEmnefil(); }); });
     Adeltagere =
         handling(this, tavlix, QStringLiteral("Vælg deltagere"),
                  QStringLiteral("Der skal være indført deltagere før tavlixen kan begynde"),
                  ikon("system-users", "D", QColor(0, 150, 80)), QKeySequence("Ctrl+D"));
     connect(Adeltagere, &QAction::triggered, this,
-            [this] { korNulstiller([this] { m_spil->AdeltagereExecute(); }); });
+            [this] { m_styring.korNulstiller([this] { m_styring.spil().AdeltagereExecute(); }); });
     Atavlix = handling(this, tavlix, QStringLiteral("Start tavlix"),
                        QStringLiteral("Begynd en ny tavlix"),
                        ikon("document-new", "N", QColor(0, 0, 160)), QKeySequence("Ctrl+N"));
     connect(Atavlix, &QAction::triggered, this,
-            [this] { korNulstiller([this] { m_spil->AtavlixExecute(); }); });
+            [this] { m_styring.korNulstiller([this] { m_styring.spil().AtavlixExecute(); }); });
     AgemTavlix =
         handling(this, tavlix, QStringLiteral("Gem tavlix"), QStringLiteral("Gem tavlixen"),
                  ikon("document-save", "G", QColor(0, 110, 110)), QKeySequence("Ctrl+G"));
-    connect(AgemTavlix, &QAction::triggered, this, [this] { kor(&TavlixSpil::gemSpil); });
+    connect(AgemTavlix, &QAction::triggered, this, [this] { m_styring.kor(&TavlixSpil::gemSpil); });
     AhentTavlix =
         handling(this, tavlix, QStringLiteral("Hent tavlix"), QStringLiteral("Hent en gemt tavlix"),
                  ikon("document-revert", "H", QColor(110, 60, 160)), QKeySequence("Ctrl+H"));
     connect(AhentTavlix, &QAction::triggered, this,
-            [this] { korNulstiller([this] { m_spil->hentSpil(); }); });
+            [this] { m_styring.korNulstiller([this] { m_styring.spil().hentSpil(); }); });
     Afortryd = handling(this, tavlix, QStringLiteral("Fortryd"),
                         QStringLiteral("Fortryd den sidste handling i tavlixen"),
                         ikon("edit-undo", "↶", QColor(0, 0, 160)), QKeySequence("Ctrl+Z"));
-    connect(Afortryd, &QAction::triggered, this, [this] { kor([this] { m_fortryd->fortryd(); }); });
+    connect(Afortryd, &QAction::triggered, this,
+            [this] { m_styring.kor([this] { m_styring.fortryd().fortryd(); }); });
     AretPoint = handling(this, tavlix, QStringLiteral("Ret point..."),
                          QStringLiteral("Sæt, læg til eller træk fra i en deltagers point"),
                          ikon("accessories-calculator", "±", QColor(0, 110, 110)));
@@ -277,8 +268,9 @@ void Tkontrolform::makeActions() {
     AheleBegrebet = handling(this, tavlix, QStringLiteral("Gæt hele begrebet"),
                              QStringLiteral("Gæt på indførte begreb"),
                              ikon("dialog-ok", "✓", QColor(0, 140, 0)));
-    connect(AheleBegrebet, &QAction::triggered, this,
-            [this] { korFortrydbar([this] { m_spil->gaetBegrebet(HeleBegrebetEdit->text()); }); });
+    connect(AheleBegrebet, &QAction::triggered, this, [this] {
+        korFortrydbar([this] { m_styring.spil().gaetBegrebet(HeleBegrebetEdit->text()); });
+    });
     AskrivDeltagerfil =
         handling(this, QStringLiteral("Deltagere"), QStringLiteral("Skriv deltagerfil"), QString(),
                  ikon("contact-new", "S", QColor(0, 150, 80)));
@@ -287,7 +279,7 @@ void Tkontrolform::makeActions() {
         this, QStringLiteral("Deltagere"), QStringLiteral("Gem og hent deltagere"),
         QStringLiteral("Klik for det modsatte"), ikon("view-refresh", "↻", QColor(0, 150, 80)));
     connect(aGemHentDeltagere, &QAction::triggered, this,
-            [this] { kor(&TavlixSpil::aGemHentDeltagereExecute); });
+            [this] { m_styring.kor(&TavlixSpil::aGemHentDeltagereExecute); });
     Ahjemmeside = handling(this, QStringLiteral("Internet"), QStringLiteral("Hjemmeside..."),
                            QStringLiteral("Besøg Tavlix' hjemmeside på ") + hjemmesideAdresse,
                            ikon("internet-web-browser", "W", QColor(0, 90, 180)));
@@ -362,30 +354,21 @@ void Tkontrolform::closeEvent(QCloseEvent* event) {
 
 void Tkontrolform::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (event->spontaneous() || !m_spil->opstart)
+    if (event->spontaneous() || !m_styring.spil().opstart)
         return;
     // Queued, so the board and this panel are on screen before the first showing
     // opens an editor modally.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (m_spil->opstart)
-                kor(&TavlixSpil::FormShow);
+            if (m_styring.spil().opstart)
+                m_styring.kor(&TavlixSpil::FormShow);
         },
         Qt::QueuedConnection);
 }
 
-void Tkontrolform::kor(const std::function<void()>& kommando) {
-    Kommando::kor(this, kommando);
-    opdaterActions();
-}
-
 void Tkontrolform::korFortrydbar(const std::function<void()>& kommando) {
-    kor([this, &kommando] { m_fortryd->fortrydbar(kommando, HeleBegrebetEdit->text()); });
-}
-
-void Tkontrolform::korNulstiller(const std::function<void()>& kommando) {
-    kor([this, &kommando] { m_fortryd->nulstiller(kommando); });
+    m_styring.korFortrydbar(kommando, HeleBegrebetEdit->text());
 }
 
 void Tkontrolform::AretPointExecute() {
@@ -393,9 +376,9 @@ void Tkontrolform::AretPointExecute() {
     if (!AretPoint->isEnabled())
         return;
     Tpointform form(
-        *m_spil,
+        m_styring.spil(),
         [this](int spiller, int point) {
-            korFortrydbar([this, spiller, point] { m_spil->retPoint(spiller, point); });
+            korFortrydbar([this, spiller, point] { m_styring.spil().retPoint(spiller, point); });
         },
         this);
     form.exec();
@@ -410,29 +393,25 @@ bool Tkontrolform::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Tkontrolform::kor(void (TavlixSpil::*kommando)()) {
-    kor([this, kommando] { ((*m_spil).*kommando)(); });
-}
-
 void Tkontrolform::InfoHint(const QString& hint) {
     infoBar->showMessage(HintRouter::langHint(hint));
 }
 
 void Tkontrolform::opdaterActions() {
-    const TavlixSpil& s = *m_spil;
+    const TavlixSpil& s = m_styring.spil();
     AgemTavlix->setEnabled(s.AgemTavlixEnabled());
     AhentTavlix->setEnabled(s.AhentTavlixEnabled());
     AskrivEmnefil->setEnabled(!s.gameOn);
     AskrivDeltagerfil->setEnabled(!s.gameOn);
     AheleBegrebet->setEnabled(s.AheleBegrebetEnabled(HeleBegrebetEdit->text()));
-    Afortryd->setEnabled(m_fortryd->kanFortryde());
+    Afortryd->setEnabled(m_styring.fortryd().kanFortryde());
     AretPoint->setEnabled(s.AretPointEnabled());
     HeleBegrebetKnap->setEnabled(AheleBegrebet->isEnabled());
     aGemHentDeltagere->setText(s.aGemHentDeltagereCaption());
 }
 
 void Tkontrolform::ordDisplayMus(int FeltNr) {
-    korFortrydbar([this, FeltNr] { m_spil->ordDisplayMus(FeltNr); });
+    korFortrydbar([this, FeltNr] { m_styring.spil().ordDisplayMus(FeltNr); });
 }
 
 void Tkontrolform::HeleBegrebetEditKeyPress() {
@@ -441,78 +420,8 @@ void Tkontrolform::HeleBegrebetEditKeyPress() {
         AheleBegrebet->trigger();
 }
 
-void Tkontrolform::setAntalFelter(int antal) {
-    mainform.display->SetAntalIalt(antal);
-    mainform.display->SetAntalVandret(antal);
-    mainform.display->SetAntalFelter(antal);
-}
-
-int Tkontrolform::displayBredde() const {
-    return mainform.display->width();
-}
-
-void Tkontrolform::setDisplayMargen(int margen) {
-    mainform.display->GrundRamme()->SetAfstandLodret(margen);
-}
-
-void Tkontrolform::setDisplayTekst(int felt, const QString& tekst) {
-    mainform.display->TekstFelt(felt, tekst);
-}
-
-void Tkontrolform::setKonsonantTekst(int felt, const QString& tekst) {
-    mainform.konsonanter->TekstFelt(felt, tekst);
-}
-
-void Tkontrolform::setVokalTekst(int felt, const QString& tekst) {
-    mainform.vokaler->TekstFelt(felt, tekst);
-}
-
 void Tkontrolform::setOrdDisplayTekst(int felt, const QString& tekst) {
     ordDisplay->TekstFelt(felt, tekst);
-}
-
-void Tkontrolform::setPointliste(const QStringList& tekster) {
-    mainform.pointliste->SetTekstListe(tekster);
-}
-
-void Tkontrolform::setStartNr(int startNr) {
-    mainform.pointliste->SetStartNr(startNr);
-}
-
-void Tkontrolform::aktiverTopFelt() {
-    mainform.pointliste->AktivFelt(0, true);
-}
-
-void Tkontrolform::setTurEdit(const QString& tekst) {
-    mainform.turEdit->setText(tekst);
-}
-
-void Tkontrolform::setKategoriEdit(const QString& tekst) {
-    mainform.kategoriEdit->setText(tekst);
-}
-
-void Tkontrolform::setInfoMemo(const QStringList& linjer) {
-    mainform.infoMemo->setPlainText(linjer.join(QLatin1Char('\n')));
-}
-
-void Tkontrolform::setBogstavLabel(const QString& tekst) {
-    mainform.bogstavLabel->setText(tekst);
-}
-
-void Tkontrolform::setPointLabel(const QString& tekst) {
-    mainform.pointLabel->setText(tekst);
-}
-
-void Tkontrolform::setInformationLabel(const QString& tekst) {
-    mainform.informationLabel->setText(tekst);
-}
-
-void Tkontrolform::tomDeltagerSkema() {
-    mainform.deltagerSkema->SetTekstListe({});
-}
-
-void Tkontrolform::setSkemaTekst(int felt, const QString& tekst) {
-    mainform.deltagerSkema->TekstFelt(felt, tekst);
 }
 
 void Tkontrolform::setHeleBegrebetEdit(const QString& tekst) {
@@ -537,18 +446,6 @@ void Tkontrolform::setInfoBar(const QString& tekst) {
 
 void Tkontrolform::visInformation(const QString& tekst) {
     Messages::info(tekst, this);
-}
-
-void Tkontrolform::playEvent(int n) {
-    if (lydEvent)
-        lydEvent(n);
-}
-
-void Tkontrolform::setTimerEnabled(bool enabled) {
-    if (enabled)
-        mainform.Timer->start();
-    else
-        mainform.Timer->stop();
 }
 
 // The game master goes on at the panel once an editor closes.

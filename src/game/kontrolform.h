@@ -1,10 +1,9 @@
 #pragma once
 
-#include "boardview.h"
+#include "panelvisning.h"
 
 #include <QMainWindow>
 #include <functional>
-#include <memory>
 
 class QAction;
 class QCommandLinkButton;
@@ -14,32 +13,28 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStatusBar;
-class RandomSource;
+class Spilstyring;
 class TCompoTekst;
-class Fortryd;
 class TToolKnabber;
 class TavlixSpil;
-class Tmainform;
 
-// "Styringspanel": the game master's panel, always on top of the board. It owns the
-// game and shows it on the board and on itself; its menu holds every command.
-class Tkontrolform : public QMainWindow, public BoardView {
+// "Styringspanel": the game master's panel, always on top of the board. Its menu
+// holds every command, which it runs on the game through Spilstyring; it shows the
+// panel's half of the game and holds no game state.
+class Tkontrolform : public QMainWindow, public Panelvisning {
     Q_OBJECT
 public:
-    Tkontrolform(Tmainform& mainform, RandomSource& random, QWidget* parent = nullptr);
+    explicit Tkontrolform(Spilstyring& styring, QWidget* parent = nullptr);
     ~Tkontrolform() override;
-
-    TavlixSpil& spil() { return *m_spil; }
 
     // The two file dialogs (the editors); until they are set the dialogs answer Cancel.
     std::function<bool(int& emneType, QString& navn)> emneDialog;
     std::function<bool(QString& navn)> deltagerDialog;
-    // Sound events; silent until the settings window is there.
-    std::function<void(int n)> lydEvent;
 
     // Writes the long part of the current hint into the status bar.
     void InfoHint(const QString& hint);
-    // Sets every command's enabled state and the caption of "Gem og hent deltagere".
+    // Sets every command's enabled state and the caption of "Gem og hent deltagere"
+    // from the game's state; runs after every command.
     void opdaterActions();
 
     QFrame* Panel1;
@@ -78,33 +73,14 @@ public:
     // The makers' home page, opened by "Hjemmeside...".
     static const QString hjemmesideAdresse;
 
-    // BoardView
-    void setAntalFelter(int antal) override;
-    int displayBredde() const override;
-    void setDisplayMargen(int margen) override;
-    void setDisplayTekst(int felt, const QString& tekst) override;
-    void setKonsonantTekst(int felt, const QString& tekst) override;
-    void setVokalTekst(int felt, const QString& tekst) override;
+    // Panelvisning
     void setOrdDisplayTekst(int felt, const QString& tekst) override;
-    void setPointliste(const QStringList& tekster) override;
-    void setStartNr(int startNr) override;
-    void aktiverTopFelt() override;
-    void setTurEdit(const QString& tekst) override;
-    void setKategoriEdit(const QString& tekst) override;
-    void setInfoMemo(const QStringList& linjer) override;
-    void setBogstavLabel(const QString& tekst) override;
-    void setPointLabel(const QString& tekst) override;
-    void setInformationLabel(const QString& tekst) override;
-    void tomDeltagerSkema() override;
-    void setSkemaTekst(int felt, const QString& tekst) override;
     void setHeleBegrebetEdit(const QString& tekst) override;
     void fokusHeleBegrebetEdit() override;
     void setNytOrdKnapEnabled(bool enabled) override;
     void setOpgivGetKnapEnabled(bool enabled) override;
     void setInfoBar(const QString& tekst) override;
     void visInformation(const QString& tekst) override;
-    void playEvent(int n) override;
-    void setTimerEnabled(bool enabled) override;
     bool vaelgEmnefilDialog(int& emneType, QString& navn) override;
     bool vaelgDeltagerfilDialog(QString& navn) override;
 
@@ -130,18 +106,10 @@ private:
     void makeMenu();
     void ordDisplayMus(int FeltNr);
     void HeleBegrebetEditKeyPress();
-    // Runs a game command at the command boundary and then brings the commands'
-    // states up to date.
-    void kor(const std::function<void()>& kommando);
-    void kor(void (TavlixSpil::*kommando)());
-    // The same for a command "Fortryd" can take back, and for one that begins the
-    // game anew, after which nothing can be taken back.
+    // Runs a command "Fortryd" can take back; the guess box's text comes back with it.
     void korFortrydbar(const std::function<void()>& kommando);
-    void korNulstiller(const std::function<void()>& kommando);
     // "Ret point...": the players' points in a modal window.
     void AretPointExecute();
 
-    Tmainform& mainform;
-    std::unique_ptr<TavlixSpil> m_spil;
-    std::unique_ptr<Fortryd> m_fortryd;
+    Spilstyring& m_styring;
 };

@@ -1,19 +1,21 @@
 // The points wheel of TavlixSpil.
-#include "boardview.h"
 #include "options.h"
+#include "panelvisning.h"
 #include "randomsource.h"
+#include "spilomgivelse.h"
+#include "tavlevisning.h"
 #include "tavlixspil.h"
 
 void TavlixSpil::setTimer(bool enabled) {
     hjulKoerer = enabled;
-    m_board.setTimerEnabled(enabled);
+    m_omgivelse.setTimerEnabled(enabled);
 }
 
 void TavlixSpil::makeLykkehjulet() {
     lykkeAntal = 0;
     lykkeliste.clear();
     // More point values than exist could never be drawn.
-    const int antal = qMin(m_options.antalLykke, maksPointVaerdier);
+    const int antal = qMin(m_options.antalLykke, Regler::maksPointVaerdier);
     for (int n = 0; n < antal; ++n) {
         QString v;
         do {
@@ -38,7 +40,7 @@ void TavlixSpil::makeLykkehjulet() {
         lykkeliste.insert(m_random.next(lykkeAntal), QString::fromUtf16(tekst));
         ++lykkeAntal;
     }
-    m_board.setPointliste(lykkeliste);
+    m_tavle.setPointliste(lykkeliste);
 }
 
 void TavlixSpil::getPoint() {
@@ -65,8 +67,8 @@ void TavlixSpil::drejHjul() {
     ++pointNummer;
     if (pointNummer >= lykkeAntal)
         pointNummer = 0;
-    m_board.setStartNr(qMin(pointNummer, maksStartNr));
-    m_board.aktiverTopFelt();
+    m_tavle.setStartNr(qMin(pointNummer, maksStartNr));
+    m_tavle.aktiverTopFelt();
     if (antalrul == randomAntal) {
         setTimer(false);
         hjulUdfald();
@@ -78,34 +80,34 @@ void TavlixSpil::hjulUdfald() {
     const int n = hentTal(udfald);
     if (n > 0)
         pointSats = n;
-    m_board.setPointLabel(QStringLiteral("Point: ") + QString::number(pointSats));
+    m_tavle.setPointLabel(QStringLiteral("Point: ") + QString::number(pointSats));
     const QString navn = Tur >= 1 && Tur <= maksSpillere ? SpillerNavne[Tur] : QString();
     auto er = [&udfald](const char16_t* s) {
         return udfald.compare(QString::fromUtf16(s), Qt::CaseInsensitive) == 0;
     };
     if (n != 0) {
-        m_board.setInformationLabel(QString());
+        m_tavle.setInformationLabel(QString());
     } else if (er(u"Falit")) {
-        m_board.playEvent(6);
-        m_board.setInformationLabel(navn + QStringLiteral(" gik falit!"));
+        m_omgivelse.playEvent(6);
+        m_tavle.setInformationLabel(navn + QStringLiteral(" gik falit!"));
         SpillerPoint[Tur] = 0;
         udskrivPoint();
         falit = true;
     } else if (er(u"U-Tur")) {
-        m_board.playEvent(3);
+        m_omgivelse.playEvent(3);
         setInfoMemo({});
-        m_board.setInformationLabel(navn + QStringLiteral(" fik ingen tur: U-Tur!"));
+        m_tavle.setInformationLabel(navn + QStringLiteral(" fik ingen tur: U-Tur!"));
         utur = true;
     } else if (er(u"X-Tur")) {
-        m_board.playEvent(4);
+        m_omgivelse.playEvent(4);
         setInfoMemo(infoMemo + QStringList{QStringLiteral("Du fik en ekstra tur!")});
-        m_board.setInformationLabel(navn + QStringLiteral(" fik ekstra tur: X-Tur!"));
+        m_tavle.setInformationLabel(navn + QStringLiteral(" fik ekstra tur: X-Tur!"));
         xtur = true;
     } else if (er(u"Gæt")) {
-        m_board.playEvent(5);
-        m_board.setInformationLabel(navn + QStringLiteral(" skal gætte hele begrebet: Gæt!"));
+        m_omgivelse.playEvent(5);
+        m_tavle.setInformationLabel(navn + QStringLiteral(" skal gætte hele begrebet: Gæt!"));
         gTur = true;
-        m_board.setOpgivGetKnapEnabled(true);
+        m_panel.setOpgivGetKnapEnabled(true);
     }
     handling();
 }
@@ -131,6 +133,6 @@ void TavlixSpil::stopHjul() {
 
 void TavlixSpil::nulstilHjul() {
     pointNummer = 0;
-    m_board.setStartNr(0);
-    m_board.aktiverTopFelt();
+    m_tavle.setStartNr(0);
+    m_tavle.aktiverTopFelt();
 }

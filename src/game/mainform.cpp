@@ -2,12 +2,9 @@
 
 #include "billeder.h"
 #include "compotekst.h"
-#include "firststart.h"
 #include "hintrouter.h"
-#include "kommando.h"
-#include "kontrolform.h"
-#include "styles.h"
 #include "tavlixfonts.h"
+#include "tavlixregler.h"
 #include "tavlixspil.h"
 #include "windowplacement.h"
 
@@ -15,22 +12,15 @@
 #include "skema.h"
 #include "toolknabber.h"
 
-#ifdef TAVLIX_HAS_SETTINGS
-#include "egenskabsform.h"
-#endif
-
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,7 +66,7 @@ QLabel* tekstLabel(QWidget* parent, const QString& tekst, int px) {
 
 } // namespace
 
-Tmainform::Tmainform(const QString& root, QWidget* parent) : QWidget(parent) {
+Tmainform::Tmainform(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Tavlix"));
     setWindowIcon(Billeder::programIkon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -84,137 +74,112 @@ Tmainform::Tmainform(const QString& root, QWidget* parent) : QWidget(parent) {
     makeTekstStile();
     makeLayout();
     makeActions();
-    Timer = new QTimer(this);
-    Timer->setInterval(100);
-    connect(Timer, &QTimer::timeout, this, &Tmainform::TimerTimer);
+    display->installEventFilter(this);
     // The height is fixed, only the width may grow.
     setFixedHeight(611);
     setMinimumWidth(1184);
     resize(1184, 611);
     move(197, 111);
-    FormCreate(root);
 }
 
 Tmainform::~Tmainform() = default;
-
-void Tmainform::FormCreate(const QString& root) {
-    static_cast<DataFolders&>(*this) = DataFolders::under(root);
-    const bool nyRod = !QFileInfo::exists(programDir);
-    DataFolders::create();
-    if (nyRod)
-        FirstStart::fillShipped(*this);
-    hentOptions();
-    opstart = true;
-}
-
-void Tmainform::hentOptions() {
-    TavlixOptions& o = *this;
-    if (OptionsFile::read(optFilnavn, o)) {
-        Styles::setCurrent(designname, true);
-        if (hasMainPos)
-            placer(this, mainLeft, mainTop);
-    }
-    if (antalLykke == 0)
-        antalLykke = 32;
-}
-
-void Tmainform::gemOptions() {
-#ifdef TAVLIX_HAS_SETTINGS
-    if (egenskabsform)
-        egenskabsform->storeSoundChoices();
-#endif
-    TavlixOptions o = *this;
-    o.optDeltagerfil.clear();
-    if (kontrolform) {
-        const QString fil = kontrolform->spil().deltagerfil;
-        if (!fil.isEmpty() && QFile::exists(fil))
-            o.optDeltagerfil = fil;
-        o.kTop = kontrolform->y();
-        o.kLeft = kontrolform->x();
-    }
-    o.hasMainPos = true;
-    o.mainTop = y();
-    o.mainLeft = x();
-    OptionsFile::write(optFilnavn, o);
-}
 
 void Tmainform::placer(QWidget* window, int left, int top) {
     if (WindowPlacement::reachable(QRect(QPoint(left, top), window->frameGeometry().size())))
         window->move(left, top);
 }
 
-void Tmainform::setKontrolform(Tkontrolform* form) {
-    kontrolform = form;
-}
-
-void Tmainform::setEgenskabsform(Tegenskabsform* form) {
-    egenskabsform = form;
-#ifdef TAVLIX_HAS_SETTINGS
-    if (!form)
-        return;
-    form->makeLykkehjulet = [this] { makeLykkehjulet(); };
-    connect(form, &Tegenskabsform::lydfilValgtChanged, aPlayLydfil, &QAction::setEnabled);
-    aPlayLydfil->setEnabled(form->lydfilValgt());
-#endif
-}
-
-void Tmainform::fyldDesignliste() {
-    if (designname.isEmpty())
-        designname = QStringLiteral("Iceberg Classico");
-#ifdef TAVLIX_HAS_SETTINGS
-    if (egenskabsform)
-        egenskabsform->fyldDesignliste();
-#endif
-}
-
-void Tmainform::makeLykkehjulet() {
-    kontrolform->spil().makeLykkehjulet();
-}
-
-void Tmainform::getPoint() {
-    kontrolform->spil().getPoint();
-}
-
-void Tmainform::udskrivPoint() {
-    kontrolform->spil().udskrivPoint();
-}
-
-void Tmainform::TimerTimer() {
-    // The control panel's commands follow when the event loop falls idle.
-    kontrolform->spil().TimerTimer();
-}
-
 void Tmainform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
-}
-
-void Tmainform::FormShow() {
-    if (!opstart || !kontrolform)
-        return;
-    kontrolform->spil().nulstilHjul();
-    fyldDesignliste();
-    kontrolform->show();
+        emit vist();
 }
 
 void Tmainform::afslutUdenOptions() {
-    m_gemVedLuk = false;
+    m_udenOptions = true;
     QCoreApplication::quit();
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
-    if (!m_gemVedLuk) {
-        event->accept();
-        return;
-    }
-    // An options file that cannot be written keeps the board open, so the folder
-    // can be mended and the board closed again.
-    if (!Kommando::kor(this, [this] { gemOptions(); })) {
+    if (!m_udenOptions && foerLuk && !foerLuk()) {
         event->ignore();
         return;
     }
     event->accept();
+}
+
+bool Tmainform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == display && event->type() == QEvent::Resize)
+        centrerDisplay();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tmainform::centrerDisplay() {
+    display->GrundRamme()->SetAfstandLodret((display->width() - 28 - 38 * display->AntalFelter()) /
+                                            2);
+}
+
+void Tmainform::setAntalFelter(int antal) {
+    display->SetAntalIalt(antal);
+    display->SetAntalVandret(antal);
+    display->SetAntalFelter(antal);
+    centrerDisplay();
+}
+
+void Tmainform::setDisplayTekst(int felt, const QString& tekst) {
+    display->TekstFelt(felt, tekst);
+}
+
+void Tmainform::setKonsonantTekst(int felt, const QString& tekst) {
+    konsonanter->TekstFelt(felt, tekst);
+}
+
+void Tmainform::setVokalTekst(int felt, const QString& tekst) {
+    vokaler->TekstFelt(felt, tekst);
+}
+
+void Tmainform::setPointliste(const QStringList& tekster) {
+    pointliste->SetTekstListe(tekster);
+}
+
+void Tmainform::setStartNr(int startNr) {
+    pointliste->SetStartNr(startNr);
+}
+
+void Tmainform::aktiverTopFelt() {
+    pointliste->AktivFelt(0, true);
+}
+
+void Tmainform::setTurEdit(const QString& tekst) {
+    turEdit->setText(tekst);
+}
+
+void Tmainform::setKategoriEdit(const QString& tekst) {
+    kategoriEdit->setText(tekst);
+}
+
+void Tmainform::setInfoMemo(const QStringList& linjer) {
+    infoMemo->setPlainText(linjer.join(QLatin1Char('\n')));
+}
+
+void Tmainform::setBogstavLabel(const QString& tekst) {
+    bogstavLabel->setText(tekst);
+}
+
+void Tmainform::setPointLabel(const QString& tekst) {
+    pointLabel->setText(tekst);
+}
+
+void Tmainform::setInformationLabel(const QString& tekst) {
+    informationLabel->setText(tekst);
+}
+
+void Tmainform::tomDeltagerSkema() {
+    deltagerSkema->SetTekstListe({});
+}
+
+void Tmainform::setSkemaTekst(int felt, const QString& tekst) {
+    deltagerSkema->TekstFelt(felt, tekst);
 }
 
 void Tmainform::makeTekstStile() {
@@ -470,9 +435,9 @@ void Tmainform::makeLayout() {
         grundRamme(l, 1, 1, rtUd, 4, 4);
     }
     feltRamme(konsonanter, 1, clWhite, clCream, clWhite);
-    felter(konsonanter, 2, 10, 20, tegn(QStringLiteral("BCDFGHJKLMNPQRSTVWXZ")));
+    felter(konsonanter, 2, 10, 20, tegn(Regler::konsonanter));
     feltRamme(vokaler, 1, clCream, clMoneyGreen, clWhite);
-    felter(vokaler, 1, 9, 9, tegn(QStringLiteral("AEIOUYÆØÅ")));
+    felter(vokaler, 1, 9, 9, tegn(Regler::vokaler));
     Image1 = skillestribe(PanelBogstaver);
 
     Panel1 = new QWidget(PanelBogstaver);
@@ -516,12 +481,6 @@ void Tmainform::makeActions() {
     HintRouter::setHint(aVisKontrolpanel, QStringLiteral("Vis kontrolpanel"));
     // Reachable without a tray: by a shortcut and the board's own menu.
     aVisKontrolpanel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(aVisKontrolpanel, &QAction::triggered, this, [this] {
-        if (kontrolform) {
-            kontrolform->show();
-            kontrolform->raise();
-        }
-    });
     aLukProgram = new QAction(
         Billeder::ikon(QStringLiteral("application-exit"), QStringLiteral("X"), Qt::darkRed),
         QStringLiteral("Luk program"), this);
@@ -538,32 +497,17 @@ void Tmainform::makeActions() {
     HintRouter::setHint(aEgenskaber, QStringLiteral("Lyd og designegenskaber"));
     setContextMenuPolicy(Qt::ActionsContextMenu);
     addActions({aVisKontrolpanel, aEgenskaber, aLukProgram});
-#ifdef TAVLIX_HAS_SETTINGS
-    connect(aPlayLydfil, &QAction::triggered, this, [this] {
-        if (egenskabsform)
-            egenskabsform->playLydfil();
-    });
-    connect(aEgenskaber, &QAction::triggered, this, [this] {
-        if (egenskabsform) {
-            egenskabsform->show();
-            egenskabsform->raise();
-            egenskabsform->activateWindow();
-        }
-    });
-#endif
 }
 
-void Tmainform::makeTrayIcon() {
+void Tmainform::makeTrayIcon(QAction* information) {
     if (trayIcon || !QSystemTrayIcon::isSystemTrayAvailable())
         return;
     trayIcon = new QSystemTrayIcon(windowIcon(), this);
     trayIcon->setToolTip(QStringLiteral("Tavlix"));
     auto* menu = new QMenu(this);
     menu->addAction(aVisKontrolpanel);
-    if (egenskabsform)
-        menu->addAction(aEgenskaber);
-    if (kontrolform)
-        menu->addAction(kontrolform->Ainformation);
+    menu->addAction(aEgenskaber);
+    menu->addAction(information);
     menu->addAction(aLukProgram);
     menu->setToolTipsVisible(true);
     trayIcon->setContextMenu(menu);

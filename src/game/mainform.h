@@ -1,52 +1,41 @@
 #pragma once
 
-#include "datafolders.h"
-#include "options.h"
+#include "tavlevisning.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSystemTrayIcon;
-class QTimer;
 class TCompoTekst;
 class TKnabber;
 class TListe;
 class TSkema;
-class Tkontrolform;
-class Tegenskabsform;
 
-// "Tavlix": the board the players watch. Holds the data folders and the game
-// master's settings as public fields; the control panel writes the game onto it.
-class Tmainform : public QWidget, public DataFolders, public TavlixOptions {
+// "Tavlix": the board the players watch. It shows the board's half of the game and
+// holds no game state; its commands are wired by TavlixVinduer.
+class Tmainform : public QWidget, public Tavlevisning {
     Q_OBJECT
 public:
-    // Builds the folder paths under root, creates missing folders and reads the options.
-    explicit Tmainform(const QString& root, QWidget* parent = nullptr);
+    explicit Tmainform(QWidget* parent = nullptr);
     ~Tmainform() override;
 
-    // The windows created after the board, which it shows and reads.
-    void setKontrolform(Tkontrolform* form);
-    void setEgenskabsform(Tegenskabsform* form);
-
-    void hentOptions();
-    void gemOptions();
-    // Ends the program; the board closes without writing the options (Qt's quit
-    // closes every window, the board's close handler included).
-    void afslutUdenOptions();
-    void fyldDesignliste();
-    void makeLykkehjulet();
-    void getPoint();
-    void udskrivPoint();
-    void TimerTimer();
-
-    // Offers the taskbar's four commands in a tray icon's menu, where the desktop has a tray.
-    void makeTrayIcon();
+    // Offers the taskbar's four commands and the control panel's "Information..." in a
+    // tray icon's menu, where the desktop has a tray.
+    void makeTrayIcon(QAction* information);
 
     // Places a window at (left, top) unless it could not be reached there on any screen.
     static void placer(QWidget* window, int left, int top);
+
+    // Ends the program; the board closes without foerLuk (Qt's quit closes every
+    // window, the board's close handler included).
+    void afslutUdenOptions();
+    // Runs when the board is closed otherwise (its close box): false keeps it open.
+    std::function<bool()> foerLuk;
 
     QWidget* flade; // the board's whole surface, holding every control below
     TListe* display;
@@ -76,7 +65,6 @@ public:
     TCompoTekst* CompoTekst1;
     TCompoTekst* PointTekst;
     TCompoTekst* NytTekst;
-    QTimer* Timer;
 
     QAction* aVisKontrolpanel;
     QAction* aLukProgram;
@@ -85,24 +73,42 @@ public:
     // The taskbar's buttons live in the menu of a tray icon; null where there is no tray.
     QSystemTrayIcon* trayIcon = nullptr;
 
-    bool opstart = false;
+    // Tavlevisning
+    void setAntalFelter(int antal) override;
+    void setDisplayTekst(int felt, const QString& tekst) override;
+    void setKonsonantTekst(int felt, const QString& tekst) override;
+    void setVokalTekst(int felt, const QString& tekst) override;
+    void setPointliste(const QStringList& tekster) override;
+    void setStartNr(int startNr) override;
+    void aktiverTopFelt() override;
+    void setTurEdit(const QString& tekst) override;
+    void setKategoriEdit(const QString& tekst) override;
+    void setInfoMemo(const QStringList& linjer) override;
+    void setBogstavLabel(const QString& tekst) override;
+    void setPointLabel(const QString& tekst) override;
+    void setInformationLabel(const QString& tekst) override;
+    void tomDeltagerSkema() override;
+    void setSkemaTekst(int felt, const QString& tekst) override;
 
 signals:
     // "Luk program": the program ends without writing the options.
     void lukProgram();
+    // Shown by the program (not by the desktop restoring it): the wheel goes to its
+    // start and the control panel shows.
+    void vist();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The word board keeps its row centred whenever its width changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate(const QString& root);
     void makeLayout();
     void makeTekstStile();
     void makeActions();
-    void FormShow();
+    // Centres the word row: 38 pixels from field to field.
+    void centrerDisplay();
 
-    Tkontrolform* kontrolform = nullptr;
-    Tegenskabsform* egenskabsform = nullptr;
-    bool m_gemVedLuk = true;
+    bool m_udenOptions = false;
 };

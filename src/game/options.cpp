@@ -63,11 +63,11 @@ bool read(const QString& path, TavlixOptions& options) {
     readBool(lines, 13, options.medtagGet);
     readBool(lines, 14, options.medtagFalit);
     readInt(lines, 15, options.antalLykke);
-    // A wheel needs point values; more than 39 would leave no room in its 40 places.
+    // A wheel needs point values, and no more than exist.
     if (options.antalLykke <= 0)
-        options.antalLykke = 32;
-    else if (options.antalLykke > 39)
-        options.antalLykke = 39;
+        options.antalLykke = Regler::standardPointVaerdier;
+    else if (options.antalLykke > Regler::maksPointVaerdier)
+        options.antalLykke = Regler::maksPointVaerdier;
     bool topOk = false;
     bool leftOk = false;
     int top = options.mainTop;

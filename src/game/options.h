@@ -1,10 +1,12 @@
 #pragma once
 
+#include "tavlixregler.h"
+
 #include <QString>
 
 // The game master's settings, kept between runs in "Options.txt".
 struct TavlixOptions {
-    QString designname = QStringLiteral("Iceberg Classico");
+    QString designname = Regler::standardDesign;
     QChar optHentDeltagere = u'1';
     QString optDeltagerfil;
     int styrkePos = 14;
@@ -18,7 +20,7 @@ struct TavlixOptions {
     bool medtagUtur = false;
     bool medtagFalit = false;
     bool medtagGet = false;
-    int antalLykke = 32;
+    int antalLykke = Regler::standardPointVaerdier;
     // Window positions; hasMainPos is false when the file gave none (designed place).
     bool hasMainPos = false;
     int mainTop = 111;

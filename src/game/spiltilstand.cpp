@@ -2,11 +2,11 @@
 #include "spiltilstand.h"
 
 SpilTilstand TavlixSpil::tilstand() const {
-    return {spilFelter(*this), m_board.billede()};
+    return {spilFelter(*this), m_spejl.billede()};
 }
 
 void TavlixSpil::gendan(const SpilTilstand& t) {
     spilFelter(*this) = t.spil;
     // The wheel's clock follows hjulKoerer through the picture.
-    m_board.vis(t.tavle);
+    m_spejl.vis(t.tavle);
 }

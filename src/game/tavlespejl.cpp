@@ -22,8 +22,6 @@ void TavleSpejl::vis(const TavleBillede& maal) {
     const TavleBillede nu = m_billede;
     if (maal.antalFelter >= 0 && maal.antalFelter != nu.antalFelter)
         setAntalFelter(maal.antalFelter);
-    if (maal.margen != nu.margen)
-        setDisplayMargen(maal.margen);
     skrivForskel(nu.display, maal.display,
                  [this](int f, const QString& t) { setDisplayTekst(f, t); });
     skrivForskel(nu.konsonanter, maal.konsonanter,
@@ -63,95 +61,90 @@ void TavleSpejl::vis(const TavleBillede& maal) {
 
 void TavleSpejl::setAntalFelter(int antal) {
     m_billede.antalFelter = antal;
-    m_board.setAntalFelter(antal);
-}
-
-void TavleSpejl::setDisplayMargen(int margen) {
-    m_billede.margen = margen;
-    m_board.setDisplayMargen(margen);
+    m_tavle.setAntalFelter(antal);
 }
 
 void TavleSpejl::setDisplayTekst(int felt, const QString& tekst) {
     m_billede.display.insert(felt, tekst);
-    m_board.setDisplayTekst(felt, tekst);
+    m_tavle.setDisplayTekst(felt, tekst);
 }
 
 void TavleSpejl::setKonsonantTekst(int felt, const QString& tekst) {
     m_billede.konsonanter.insert(felt, tekst);
-    m_board.setKonsonantTekst(felt, tekst);
+    m_tavle.setKonsonantTekst(felt, tekst);
 }
 
 void TavleSpejl::setVokalTekst(int felt, const QString& tekst) {
     m_billede.vokaler.insert(felt, tekst);
-    m_board.setVokalTekst(felt, tekst);
+    m_tavle.setVokalTekst(felt, tekst);
 }
 
 void TavleSpejl::setOrdDisplayTekst(int felt, const QString& tekst) {
     m_billede.ordDisplay.insert(felt, tekst);
-    m_board.setOrdDisplayTekst(felt, tekst);
+    m_panel.setOrdDisplayTekst(felt, tekst);
 }
 
 void TavleSpejl::setPointliste(const QStringList& tekster) {
     m_billede.pointliste = tekster;
-    m_board.setPointliste(tekster);
+    m_tavle.setPointliste(tekster);
 }
 
 void TavleSpejl::setStartNr(int startNr) {
     m_billede.startNr = startNr;
-    m_board.setStartNr(startNr);
+    m_tavle.setStartNr(startNr);
 }
 
 void TavleSpejl::setTurEdit(const QString& tekst) {
     m_billede.turEdit = tekst;
-    m_board.setTurEdit(tekst);
+    m_tavle.setTurEdit(tekst);
 }
 
 void TavleSpejl::setKategoriEdit(const QString& tekst) {
     m_billede.kategoriEdit = tekst;
-    m_board.setKategoriEdit(tekst);
+    m_tavle.setKategoriEdit(tekst);
 }
 
 void TavleSpejl::setInfoMemo(const QStringList& linjer) {
     m_billede.infoMemo = linjer;
-    m_board.setInfoMemo(linjer);
+    m_tavle.setInfoMemo(linjer);
 }
 
 void TavleSpejl::setBogstavLabel(const QString& tekst) {
     m_billede.bogstavLabel = tekst;
-    m_board.setBogstavLabel(tekst);
+    m_tavle.setBogstavLabel(tekst);
 }
 
 void TavleSpejl::setPointLabel(const QString& tekst) {
     m_billede.pointLabel = tekst;
-    m_board.setPointLabel(tekst);
+    m_tavle.setPointLabel(tekst);
 }
 
 void TavleSpejl::setInformationLabel(const QString& tekst) {
     m_billede.informationLabel = tekst;
-    m_board.setInformationLabel(tekst);
+    m_tavle.setInformationLabel(tekst);
 }
 
 void TavleSpejl::tomDeltagerSkema() {
     m_billede.skema.clear();
-    m_board.tomDeltagerSkema();
+    m_tavle.tomDeltagerSkema();
 }
 
 void TavleSpejl::setSkemaTekst(int felt, const QString& tekst) {
     m_billede.skema.insert(felt, tekst);
-    m_board.setSkemaTekst(felt, tekst);
+    m_tavle.setSkemaTekst(felt, tekst);
 }
 
 void TavleSpejl::setNytOrdKnapEnabled(bool enabled) {
     m_billede.nytOrdKnap = enabled;
-    m_board.setNytOrdKnapEnabled(enabled);
+    m_panel.setNytOrdKnapEnabled(enabled);
 }
 
 void TavleSpejl::setOpgivGetKnapEnabled(bool enabled) {
     m_billede.opgivGetKnap = enabled;
-    m_board.setOpgivGetKnapEnabled(enabled);
+    m_panel.setOpgivGetKnapEnabled(enabled);
 }
 
 void TavleSpejl::setTimerEnabled(bool enabled) {
     m_billede.timer = enabled;
-    m_board.setTimerEnabled(enabled);
+    m_omgivelse.setTimerEnabled(enabled);
 }

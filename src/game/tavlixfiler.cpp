@@ -1,10 +1,11 @@
 // The files of TavlixSpil: topics, participants and the saved game.
-#include "boardview.h"
 #include "deltagerfil.h"
 #include "emnefil.h"
 #include "fileops.h"
 #include "gemtspil.h"
 #include "options.h"
+#include "panelvisning.h"
+#include "tavlevisning.h"
 #include "tavlixspil.h"
 #include "textfile.h"
 
@@ -19,7 +20,7 @@ const QString trykNytOrd = QStringLiteral("Tryk nyt ord for at begynde tavlixen"
 bool TavlixSpil::vaelgEmnefil() {
     int type = 0;
     QString fil;
-    if (!m_board.vaelgEmnefilDialog(type, fil))
+    if (!m_panel.vaelgEmnefilDialog(type, fil))
         return false;
     return laesEmne(Emnefil::sti(m_folders, type, fil), type, true);
 }
@@ -38,8 +39,8 @@ bool TavlixSpil::laesEmne(const QString& sti, int nyType, bool medKategori) {
     if (!fejl.isEmpty()) {
         SLemne.clear();
         antalOrd = 0;
-        m_board.setNytOrdKnapEnabled(false);
-        m_board.visInformation(fejl);
+        m_panel.setNytOrdKnapEnabled(false);
+        m_panel.visInformation(fejl);
         return false;
     }
     brugEmne(linjer);
@@ -57,15 +58,15 @@ void TavlixSpil::brugEmne(const QStringList& linjer) {
 
 void TavlixSpil::AdeltagereExecute() {
     QString fil;
-    if (!m_board.vaelgDeltagerfilDialog(fil))
+    if (!m_panel.vaelgDeltagerfilDialog(fil))
         return;
     indlaesDeltagere(Deltagerfil::sti(m_folders, fil));
 }
 
 void TavlixSpil::visSkemaHoved() {
-    m_board.tomDeltagerSkema();
-    m_board.setSkemaTekst(0, QString());
-    m_board.setSkemaTekst(1, QStringLiteral("Point"));
+    m_tavle.tomDeltagerSkema();
+    m_tavle.setSkemaTekst(0, QString());
+    m_tavle.setSkemaTekst(1, QStringLiteral("Point"));
 }
 
 bool TavlixSpil::indlaesDeltagere() {
@@ -82,8 +83,8 @@ bool TavlixSpil::indlaesDeltagere(const QString& sti) {
         SpillerNavne.fill(QString());
         SLdeltagere.clear();
         visSkemaHoved();
-        m_board.setNytOrdKnapEnabled(false);
-        m_board.visInformation(fejl);
+        m_panel.setNytOrdKnapEnabled(false);
+        m_panel.visInformation(fejl);
         return false;
     }
     brugDeltagere(linjer);
@@ -96,13 +97,13 @@ void TavlixSpil::brugDeltagere(const QStringList& linjer) {
     visSkemaHoved();
     for (int k = 1; k <= SLdeltagere.size(); ++k) {
         SpillerNavne[k] = Deltagerfil::kortNavn(SLdeltagere.at(k - 1));
-        m_board.setSkemaTekst(2 * k, SpillerNavne[k]);
-        m_board.setSkemaTekst(2 * k + 1, QString::number(SpillerPoint[k]));
+        m_tavle.setSkemaTekst(2 * k, SpillerNavne[k]);
+        m_tavle.setSkemaTekst(2 * k + 1, QString::number(SpillerPoint[k]));
     }
     spillerAntal = SLdeltagere.size();
     const QString forMange = Deltagerfil::forMangeBesked(linjer);
     if (!forMange.isEmpty())
-        m_board.visInformation(forMange);
+        m_panel.visInformation(forMange);
 }
 
 void TavlixSpil::FormShow() {
@@ -114,7 +115,7 @@ void TavlixSpil::FormShow() {
         return;
     nulstilSpil();
     if (indlaesDeltagere(m_options.optDeltagerfil) && vaelgEmnefil() && klarTilSpil())
-        m_board.setInfoBar(trykNytOrd);
+        m_panel.setInfoBar(trykNytOrd);
 }
 
 void TavlixSpil::aGemHentDeltagereExecute() {
@@ -146,7 +147,7 @@ void TavlixSpil::gemSpil() {
 
 void TavlixSpil::hentSpil() {
     if (!FileOps::fileExists(gemHentFilnavn)) {
-        m_board.visInformation(QStringLiteral("Filen blev ikke fundet."));
+        m_panel.visInformation(QStringLiteral("Filen blev ikke fundet."));
         return;
     }
     // The saved game and both of its files are read and checked before the game in
@@ -160,7 +161,7 @@ void TavlixSpil::hentSpil() {
     if (fejl.isEmpty())
         fejl = Emnefil::laes(g.emnefil, g.emneType, emne);
     if (!fejl.isEmpty()) {
-        m_board.visInformation(fejl);
+        m_panel.visInformation(fejl);
         return;
     }
     stopHjul();
@@ -183,6 +184,6 @@ void TavlixSpil::genoptagSpil() {
     gameOn = false;
     if (!klarTilSpil())
         return;
-    m_board.setTurEdit(deltagerNavn(Tur));
-    m_board.setInfoBar(trykNytOrd);
+    m_tavle.setTurEdit(deltagerNavn(Tur));
+    m_panel.setInfoBar(trykNytOrd);
 }

@@ -1,22 +1,16 @@
 #include "tavlixspil.h"
 
-#include "boardview.h"
 #include "emnefil.h"
 #include "options.h"
+#include "panelvisning.h"
+#include "spilomgivelse.h"
+#include "tavlevisning.h"
 
 #include <QDir>
 
-namespace {
-
-const QString konsonanter[] = {"B", "C", "D", "F", "G", "H", "J", "K", "L", "M",
-                               "N", "P", "Q", "R", "S", "T", "V", "W", "X", "Z"};
-const QString vokaler[] = {"A", "E", "I", "O", "U", "Y", "Æ", "Ø", "Å"};
-
-} // namespace
-
-TavlixSpil::TavlixSpil(BoardView& board, TavlixOptions& options, const DataFolders& folders,
-                       RandomSource& random)
-    : m_board(board), m_options(options), m_folders(folders), m_random(random) {
+TavlixSpil::TavlixSpil(Tavlevisning& tavle, Panelvisning& panel, Spilomgivelse& omgivelse,
+                       TavlixOptions& options, const DataFolders& folders, RandomSource& random)
+    : m_spejl(tavle, panel, omgivelse), m_options(options), m_folders(folders), m_random(random) {
     gemHentFilnavn = QDir(folders.tavlixsDir).filePath(QStringLiteral("GemHentTavlix.txt"));
 }
 
@@ -26,7 +20,7 @@ QString TavlixSpil::deltagerNavn(int k) const {
 
 void TavlixSpil::setInfoMemo(const QStringList& linjer) {
     infoMemo = linjer;
-    m_board.setInfoMemo(infoMemo);
+    m_tavle.setInfoMemo(infoMemo);
 }
 
 // Turns
@@ -37,16 +31,16 @@ void TavlixSpil::givPoint() {
 
 void TavlixSpil::nyTur() {
     if (antalBogstaverFundet == Ordet.size()) {
-        m_board.playEvent(5);
-        m_board.setBogstavLabel(QString());
-        m_board.setNytOrdKnapEnabled(true);
+        m_omgivelse.playEvent(5);
+        m_tavle.setBogstavLabel(QString());
+        m_panel.setNytOrdKnapEnabled(true);
         spilKanGemmes = true;
         return;
     }
     ++Tur;
     if (Tur > spillerAntal)
         Tur = 1;
-    m_board.setTurEdit(deltagerNavn(Tur));
+    m_tavle.setTurEdit(deltagerNavn(Tur));
     getPoint();
 }
 
@@ -84,19 +78,19 @@ void TavlixSpil::ordDisplayMus(int FeltNr) {
         if (vokalTekst[v].isEmpty())
             return;
         vokalTekst[v].clear();
-        m_board.setVokalTekst(v, QString());
+        m_tavle.setVokalTekst(v, QString());
         SpillerPoint[Tur] -= pointSats;
     } else {
         if (konsonantTekst[FeltNr].isEmpty())
             return;
         konsonantTekst[FeltNr].clear();
-        m_board.setKonsonantTekst(FeltNr, QString());
+        m_tavle.setKonsonantTekst(FeltNr, QString());
     }
     bogstav = ordDisplayTekst[FeltNr].isEmpty() ? QChar() : ordDisplayTekst[FeltNr].at(0);
-    m_board.setBogstavLabel(QString(bogstav));
+    m_tavle.setBogstavLabel(QString(bogstav));
     findBogstav();
     ordDisplayTekst[FeltNr].clear();
-    m_board.setOrdDisplayTekst(FeltNr, QString());
+    m_panel.setOrdDisplayTekst(FeltNr, QString());
     if (xtur) {
         xtur = false;
         // nyTur gives the same player the next turn; a completed word has none.
@@ -105,7 +99,7 @@ void TavlixSpil::ordDisplayMus(int FeltNr) {
     }
     gameOn = false;
     setInfoMemo({});
-    m_board.fokusHeleBegrebetEdit();
+    m_panel.fokusHeleBegrebetEdit();
     nyTur();
 }
 
@@ -115,15 +109,15 @@ void TavlixSpil::findBogstav() {
         if (Ordet.at(i) != bogstav)
             continue;
         fundet = true;
-        m_board.playEvent(1);
+        m_omgivelse.playEvent(1);
         displayTekst[i] = QString(bogstav);
-        m_board.setDisplayTekst(i, displayTekst[i]);
+        m_tavle.setDisplayTekst(i, displayTekst[i]);
         givPoint();
         ++antalBogstaverFundet;
     }
     udskrivPoint();
     if (!fundet)
-        m_board.playEvent(2);
+        m_omgivelse.playEvent(2);
 }
 
 void TavlixSpil::gaetBegrebet(const QString& S) {
@@ -135,7 +129,7 @@ void TavlixSpil::gaetBegrebet(const QString& S) {
             if (!displayTekst[i].isEmpty())
                 continue;
             displayTekst[i] = Ordet.at(i);
-            m_board.setDisplayTekst(i, displayTekst[i]);
+            m_tavle.setDisplayTekst(i, displayTekst[i]);
             givPoint();
             ++antalBogstaverFundet;
         }
@@ -146,12 +140,12 @@ void TavlixSpil::gaetBegrebet(const QString& S) {
     gTur = false;
     gameOn = false;
     setInfoMemo({});
-    m_board.setHeleBegrebetEdit(QString());
+    m_panel.setHeleBegrebetEdit(QString());
     nyTur();
 }
 
 void TavlixSpil::opgivGetKnapClick() {
-    m_board.setOpgivGetKnapEnabled(false);
+    m_panel.setOpgivGetKnapEnabled(false);
     if (gTur)
         gaetBegrebet(QString());
 }
@@ -159,14 +153,14 @@ void TavlixSpil::opgivGetKnapClick() {
 void TavlixSpil::udskrivPoint() {
     if (Tur < 1 || Tur > maksSpillere)
         return;
-    m_board.setSkemaTekst(Tur * 2 + 1, QString::number(SpillerPoint[Tur]));
+    m_tavle.setSkemaTekst(Tur * 2 + 1, QString::number(SpillerPoint[Tur]));
 }
 
 void TavlixSpil::retPoint(int spiller, int point) {
     if (spiller < 1 || spiller > spillerAntal)
         return;
     SpillerPoint[spiller] = point;
-    m_board.setSkemaTekst(2 * spiller + 1, QString::number(point));
+    m_tavle.setSkemaTekst(2 * spiller + 1, QString::number(point));
 }
 
 QString TavlixSpil::storeBogstaver(const QString& S) {
@@ -197,19 +191,19 @@ void TavlixSpil::nytOrdKnapClick() {
     // A spin of the word given up must not open a turn when the next word starts none.
     stopHjul();
     spilKanGemmes = false;
-    m_board.setBogstavLabel(QString());
+    m_tavle.setBogstavLabel(QString());
     setInfoMemo({});
-    m_board.setNytOrdKnapEnabled(false);
+    m_panel.setNytOrdKnapEnabled(false);
     // A word given up leaves no open or must-guess turn behind for the next word.
     gameOn = false;
     vokal = false;
     xtur = false;
     gTur = false;
-    m_board.setOpgivGetKnapEnabled(false);
+    m_panel.setOpgivGetKnapEnabled(false);
     nytOrd();
-    m_board.setInformationLabel(QString());
+    m_tavle.setInformationLabel(QString());
     makeLykkehjulet();
-    m_board.fokusHeleBegrebetEdit();
+    m_panel.fokusHeleBegrebetEdit();
 }
 
 void TavlixSpil::opgivKnapClick() {
@@ -225,19 +219,19 @@ void TavlixSpil::nulstilSpil() {
     utur = false;
     xtur = false;
     gTur = false;
-    m_board.setOpgivGetKnapEnabled(false);
-    m_board.setNytOrdKnapEnabled(false);
+    m_panel.setOpgivGetKnapEnabled(false);
+    m_panel.setNytOrdKnapEnabled(false);
     pointSats = 400;
     antalOrdFundet = 0;
     SpillerPoint.fill(0);
     for (int k = 1; k <= SLdeltagere.size(); ++k)
-        m_board.setSkemaTekst(2 * k + 1, QStringLiteral("0"));
-    m_board.setKategoriEdit(QString());
-    m_board.setBogstavLabel(QString());
+        m_tavle.setSkemaTekst(2 * k + 1, QStringLiteral("0"));
+    m_tavle.setKategoriEdit(QString());
+    m_tavle.setBogstavLabel(QString());
     setInfoMemo({});
-    m_board.setTurEdit(QString());
-    m_board.setHeleBegrebetEdit(QString());
-    m_board.setPointLabel(QStringLiteral("Point: "));
+    m_tavle.setTurEdit(QString());
+    m_panel.setHeleBegrebetEdit(QString());
+    m_tavle.setPointLabel(QStringLiteral("Point: "));
 }
 
 bool TavlixSpil::klarTilSpil() {
@@ -246,8 +240,8 @@ bool TavlixSpil::klarTilSpil() {
     if (SLemne.isEmpty())
         vaelgEmnefil();
     if (SLdeltagere.isEmpty() || SLemne.isEmpty()) {
-        m_board.setNytOrdKnapEnabled(false);
-        m_board.visInformation(SLdeltagere.isEmpty()
+        m_panel.setNytOrdKnapEnabled(false);
+        m_panel.visInformation(SLdeltagere.isEmpty()
                                    ? QStringLiteral("Der er ikke indført deltagere.")
                                    : QStringLiteral("Der er ikke indført emne."));
         return false;
@@ -257,29 +251,29 @@ bool TavlixSpil::klarTilSpil() {
 }
 
 void TavlixSpil::visKategori() {
-    m_board.setKategoriEdit(kategori);
-    m_board.setNytOrdKnapEnabled(true);
+    m_tavle.setKategoriEdit(kategori);
+    m_panel.setNytOrdKnapEnabled(true);
 }
 
 void TavlixSpil::nytOrd() {
     antalBogstaverFundet = 0;
     if (antalOrdFundet >= antalOrd) {
-        m_board.setKategoriEdit(QStringLiteral("Tavlixen er udgået for ord!"));
-        m_board.visInformation(QStringLiteral("Tavlixen er færdig.\nVælg eventuelt en ny fil."));
+        m_tavle.setKategoriEdit(QStringLiteral("Tavlixen er udgået for ord!"));
+        m_panel.visInformation(QStringLiteral("Tavlixen er færdig.\nVælg eventuelt en ny fil."));
         return;
     }
     const int a = ++antalOrdFundet;
     const int type = emneType == 0 ? 0 : 1;
     Ordet = storeBogstaver(Emnefil::ord(SLemne, type, a));
     if (type == 1 && a > 1)
-        m_board.setKategoriEdit(SLemne.value(2 * a - 2));
+        m_tavle.setKategoriEdit(SLemne.value(2 * a - 2));
     nulstilBogstaver();
     setOrdFelter(Ordet.size());
     for (int i = 0; i < Ordet.size(); ++i) {
         if (Ordet.at(i) != u'-')
             continue;
         displayTekst[i] = QStringLiteral("-");
-        m_board.setDisplayTekst(i, displayTekst[i]);
+        m_tavle.setDisplayTekst(i, displayTekst[i]);
         ++antalBogstaverFundet;
     }
     nyTur();
@@ -287,25 +281,23 @@ void TavlixSpil::nytOrd() {
 
 void TavlixSpil::nulstilBogstaver() {
     for (int i = 0; i < antalKonsonanter; ++i) {
-        konsonantTekst[i] = konsonanter[i];
-        m_board.setKonsonantTekst(i, konsonantTekst[i]);
+        konsonantTekst[i] = Regler::konsonanter.at(i);
+        m_tavle.setKonsonantTekst(i, konsonantTekst[i]);
     }
     for (int i = 0; i < antalVokaler; ++i) {
-        vokalTekst[i] = vokaler[i];
-        m_board.setVokalTekst(i, vokalTekst[i]);
+        vokalTekst[i] = Regler::vokaler.at(i);
+        m_tavle.setVokalTekst(i, vokalTekst[i]);
     }
     for (int i = 0; i < tomTast; ++i) {
-        ordDisplayTekst[i] = i < antalKonsonanter ? konsonanter[i] : vokaler[i - antalKonsonanter];
-        m_board.setOrdDisplayTekst(i, ordDisplayTekst[i]);
+        ordDisplayTekst[i] = (Regler::konsonanter + Regler::vokaler).at(i);
+        m_panel.setOrdDisplayTekst(i, ordDisplayTekst[i]);
     }
     for (int i = 0; i < maksOrdFelter; ++i) {
         displayTekst[i].clear();
-        m_board.setDisplayTekst(i, QString());
+        m_tavle.setDisplayTekst(i, QString());
     }
 }
 
 void TavlixSpil::setOrdFelter(int n) {
-    m_board.setAntalFelter(n);
-    // Centres the row and keeps 38 pixels from field to field.
-    m_board.setDisplayMargen((m_board.displayBredde() - 28 - 38 * n) / 2);
+    m_tavle.setAntalFelter(n);
 }

@@ -2,30 +2,29 @@
 
 #include "datafolders.h"
 #include "tavlespejl.h"
+#include "tavlixregler.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
-class BoardView;
+class Panelvisning;
 class RandomSource;
 struct SpilTilstand;
 struct TavlixOptions;
 
 // The game: players and their points, the words of a topic, the points wheel, the
-// turns and the saved game. It holds every rule and shows its state through a
-// BoardView; the windows forward the game master's commands to it.
+// turns and the saved game. It holds every rule and shows its state on the board
+// and the control panel; Spilstyring runs the game master's commands on it.
 class TavlixSpil {
 public:
-    static constexpr int maksSpillere = 10;
+    static constexpr int maksSpillere = Regler::maksSpillere;
     // The wheel list has 40 positions and 8 visible fields, so its first visible
     // entry never passes 32.
     static constexpr int pointlisteIalt = 40;
     static constexpr int pointlisteFelter = 8;
     static constexpr int maksStartNr = pointlisteIalt - pointlisteFelter;
-    // Only the distinct multiples of 50 from 100 to 1950, and 2000, are point values.
-    static constexpr int maksPointVaerdier = 39;
     // Keyboard fields 0..19 are consonants, 20..28 vowels; field 29 has no letter.
     static constexpr int antalKonsonanter = 20;
     static constexpr int antalVokaler = 9;
@@ -34,8 +33,8 @@ public:
     // Scores stop here instead of overflowing; no real game comes near it.
     static constexpr int maksPoint = 1000000000;
 
-    TavlixSpil(BoardView& board, TavlixOptions& options, const DataFolders& folders,
-               RandomSource& random);
+    TavlixSpil(Tavlevisning& tavle, Panelvisning& panel, Spilomgivelse& omgivelse,
+               TavlixOptions& options, const DataFolders& folders, RandomSource& random);
 
     // Turns.
     void nyTur();
@@ -157,8 +156,12 @@ private:
     void brugDeltagere(const QStringList& linjer);
     void visSkemaHoved();
 
-    // Passes everything on to the board and remembers what it showed.
-    TavleSpejl m_board;
+    // Passes everything on to the board, the control panel and the owner, and
+    // remembers what the windows showed; the rules write through the three below.
+    TavleSpejl m_spejl;
+    Tavlevisning& m_tavle = m_spejl;
+    Panelvisning& m_panel = m_spejl;
+    Spilomgivelse& m_omgivelse = m_spejl;
     TavlixOptions& m_options;
     DataFolders m_folders;
     RandomSource& m_random;

@@ -1,108 +1,167 @@
 #include "tavlixvinduer.h"
 
 #include "aboutbox.h"
+#include "deltagerform.h"
+#include "editorgateway.h"
+#include "egenskabsform.h"
+#include "emneform.h"
+#include "firststart.h"
 #include "hintrouter.h"
 #include "infoform.h"
+#include "kommando.h"
 #include "kontrolform.h"
 #include "mainform.h"
+#include "messages.h"
+#include "soundplayer.h"
+#include "spilstyring.h"
+#include "spmform.h"
+#include "styles.h"
 #include "tavleskaerm.h"
+#include "tavlixspil.h"
 #include "urlform.h"
 #include "urlhistorik.h"
 #include "windowplacement.h"
-
-#ifdef TAVLIX_HAS_EDITORS
-#include "deltagerform.h"
-#include "editorgateway.h"
-#include "emneform.h"
-#include "spmform.h"
-#endif
-#ifdef TAVLIX_HAS_SETTINGS
-#include "egenskabsform.h"
-#include "soundplayer.h"
-#endif
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 
-TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random) {
-    mainform = std::make_unique<Tmainform>(root);
-    aboutBox = std::make_unique<TAboutBox>();
-    aboutBox->setAttribute(Qt::WA_QuitOnClose, false);
-    kontrolform = std::make_unique<Tkontrolform>(*mainform, random);
-    Tkontrolform& k = *kontrolform;
-    hints = std::make_unique<HintRouter>([&k](const QString& hint) { k.InfoHint(hint); });
-    hints->addWindow(mainform.get());
-    hints->addWindow(kontrolform.get());
-    // The board's context menu: the game master can also take back and correct there.
-    mainform->addActions({k.Afortryd, k.AretPoint});
-    QObject::connect(&k, &Tkontrolform::visOmTavlix, aboutBox.get(), [this] {
-        aboutBox->show();
-        aboutBox->raise();
-    });
+TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random)
+    : styring(std::make_unique<Spilstyring>(root, random)) {
+    // A new data folder gets the starting content the program ships, options too.
+    if (styring->nyRod())
+        FirstStart::fillShipped(styring->folders());
+    styring->hentOptions();
+    // The remembered design applies before the windows are built.
+    const TavlixOptions& o = styring->options();
+    if (styring->optionsLaest())
+        Styles::setCurrent(o.designname, true);
+    makeVinduer();
+    if (styring->optionsLaest() && o.hasMainPos)
+        Tmainform::placer(mainform.get(), o.mainLeft, o.mainTop);
+    Tmainform::placer(kontrolform.get(), o.kLeft, o.kTop);
+    styring->startSpil(*mainform, *kontrolform);
+    forbindSpil();
+    forbindVinduer();
+    mainform->makeTrayIcon(kontrolform->Ainformation);
 
-#ifdef TAVLIX_HAS_EDITORS
-    // The editors ask through the question window, so it exists before them.
-    spmForm = std::make_unique<TspmForm>();
-    deltagerform = std::make_unique<Tdeltagerform>(*mainform, *spmForm);
-    emneform = std::make_unique<Temneform>(*mainform, *spmForm);
-    editorer = std::make_unique<EditorGateway>(*emneform, *deltagerform);
-    for (EditorDialog* w :
-         std::initializer_list<EditorDialog*>{spmForm.get(), deltagerform.get(), emneform.get()}) {
-        w->setAttribute(Qt::WA_QuitOnClose, false);
-        w->setPlacement(mainform.get(), kontrolform.get());
-        hints->addWindow(w);
-    }
-    EditorGateway& e = *editorer;
-    k.emneDialog = [&e](int& emneType, QString& navn) { return e.vaelgEmnefil(emneType, navn); };
-    k.deltagerDialog = [&e](QString& navn) { return e.vaelgDeltagerfil(navn); };
-    QObject::connect(&k, &Tkontrolform::skrivEmnefil, &k, [&e] { e.askrivEmnefil(); });
-    QObject::connect(&k, &Tkontrolform::skrivDeltagerfil, &k, [&e] { e.askrivDeltagerfil(); });
-    emneform->helpInfo = [this](const QString& S) { HelpInfo(S); };
-    deltagerform->helpInfo = [this](const QString& S) { HelpInfo(S); };
-#endif
-
-    // The help windows cost nothing until the information window is first shown.
-    urlHistorik = std::make_unique<UrlHistorik>();
-    infoform = std::make_unique<Tinfoform>(mainform->programDir, mainform->optDir, *urlHistorik);
-    urlform = std::make_unique<Turlform>(*urlHistorik);
-    infoform->setUrlform(urlform.get());
-    infoform->setAttribute(Qt::WA_QuitOnClose, false);
-    urlform->setAttribute(Qt::WA_QuitOnClose, false);
-    QObject::connect(&k, &Tkontrolform::visInformationVindue, infoform.get(), &Tinfoform::vis);
-
-#ifdef TAVLIX_HAS_SETTINGS
-    egenskabsform = std::make_unique<Tegenskabsform>(*mainform, mainform->LydDir);
-    egenskabsform->setAttribute(Qt::WA_QuitOnClose, false);
-    hints->addWindow(egenskabsform.get());
-    Tegenskabsform& eg = *egenskabsform;
-    mainform->setEgenskabsform(&eg);
-    k.lydEvent = [&eg](int n) { eg.playEvent(n); };
-    eg.helpInfo = [this](const QString& S) { HelpInfo(S); };
-    QObject::connect(&k, &Tkontrolform::visEgenskaber, mainform->aEgenskaber, &QAction::trigger);
-#else
-    k.mEgenskaber->setVisible(false);
-#endif
-    // The board's menu carries the taskbar's commands, in the taskbar's order.
-    if (k.Ainformation != nullptr)
-        mainform->insertAction(mainform->aLukProgram, k.Ainformation);
-    mainform->makeTrayIcon();
-
-    tavleSkaerm = std::make_unique<TavleSkaerm>(*mainform, *mainform->flade, k, mainform->optDir);
-    k.mTavlix->insertMenu(k.mEgenskaber, tavleSkaerm->menu());
+    tavleSkaerm = std::make_unique<TavleSkaerm>(*mainform, *mainform->flade, *kontrolform,
+                                                styring->folders().optDir);
+    kontrolform->mTavlix->insertMenu(kontrolform->mEgenskaber, tavleSkaerm->menu());
     mainform->addAction(tavleSkaerm->menu()->menuAction());
-    mainform->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // "Luk program" and "Luk tavlix" end the program without writing the options.
-    Tmainform& m = *mainform;
-    QObject::connect(&m, &Tmainform::lukProgram, &m, &Tmainform::afslutUdenOptions);
-    QObject::connect(&k, &Tkontrolform::lukTavlix, &m, &Tmainform::afslutUdenOptions);
 }
 
 TavlixVinduer::~TavlixVinduer() = default;
 
+void TavlixVinduer::makeVinduer() {
+    mainform = std::make_unique<Tmainform>();
+    aboutBox = std::make_unique<TAboutBox>();
+    kontrolform = std::make_unique<Tkontrolform>(*styring);
+    // The editors ask through the question window, so it exists before them.
+    spmForm = std::make_unique<TspmForm>();
+    deltagerform = std::make_unique<Tdeltagerform>(styring->folders(), *spmForm);
+    emneform = std::make_unique<Temneform>(styring->folders(), *spmForm);
+    editorer = std::make_unique<EditorGateway>(*emneform, *deltagerform);
+    // The help windows cost nothing until the information window is first shown.
+    urlHistorik = std::make_unique<UrlHistorik>();
+    infoform = std::make_unique<Tinfoform>(styring->folders().programDir, styring->folders().optDir,
+                                           *urlHistorik);
+    urlform = std::make_unique<Turlform>(*urlHistorik);
+    infoform->setUrlform(urlform.get());
+    egenskabsform = std::make_unique<Tegenskabsform>(styring->options(), styring->folders().LydDir);
+    Tkontrolform& k = *kontrolform;
+    hints = std::make_unique<HintRouter>([&k](const QString& hint) { k.InfoHint(hint); });
+    for (QWidget* w :
+         {static_cast<QWidget*>(aboutBox.get()), static_cast<QWidget*>(spmForm.get()),
+          static_cast<QWidget*>(deltagerform.get()), static_cast<QWidget*>(emneform.get()),
+          static_cast<QWidget*>(infoform.get()), static_cast<QWidget*>(urlform.get()),
+          static_cast<QWidget*>(egenskabsform.get())})
+        w->setAttribute(Qt::WA_QuitOnClose, false);
+    for (QWidget* w :
+         {static_cast<QWidget*>(mainform.get()), static_cast<QWidget*>(&k),
+          static_cast<QWidget*>(spmForm.get()), static_cast<QWidget*>(deltagerform.get()),
+          static_cast<QWidget*>(emneform.get()), static_cast<QWidget*>(egenskabsform.get())})
+        hints->addWindow(w);
+    for (EditorDialog* w :
+         std::initializer_list<EditorDialog*>{spmForm.get(), deltagerform.get(), emneform.get()})
+        w->setPlacement(mainform.get(), &k);
+}
+
+void TavlixVinduer::forbindSpil() {
+    Tkontrolform& k = *kontrolform;
+    Tegenskabsform& eg = *egenskabsform;
+    EditorGateway& e = *editorer;
+    styring->visFejl = [&k](const QString& tekst) { Messages::error(tekst, &k); };
+    styring->efterKommando = [&k] { k.opdaterActions(); };
+    styring->lydEvent = [&eg](int n) { eg.playEvent(n); };
+    eg.makeLykkehjulet = [this] { styring->kor(&TavlixSpil::makeLykkehjulet); };
+    k.emneDialog = [&e](int& emneType, QString& navn) { return e.vaelgEmnefil(emneType, navn); };
+    k.deltagerDialog = [&e](QString& navn) { return e.vaelgDeltagerfil(navn); };
+    k.opdaterActions();
+}
+
+void TavlixVinduer::forbindVinduer() {
+    Tmainform& m = *mainform;
+    Tkontrolform& k = *kontrolform;
+    Tegenskabsform& eg = *egenskabsform;
+    EditorGateway& e = *editorer;
+    QObject::connect(&m, &Tmainform::vist, &m, [this] { tavleVist(); });
+    m.foerLuk = [this] { return gemOptions(); };
+    // "Luk program" and "Luk tavlix" end the program without writing the options.
+    QObject::connect(&m, &Tmainform::lukProgram, &m, &Tmainform::afslutUdenOptions);
+    QObject::connect(&k, &Tkontrolform::lukTavlix, &m, &Tmainform::afslutUdenOptions);
+    // The board's context menu: the game master can also take back and correct there,
+    // and it carries the taskbar's commands in the taskbar's order.
+    m.addActions({k.Afortryd, k.AretPoint});
+    m.insertAction(m.aLukProgram, k.Ainformation);
+    QObject::connect(m.aVisKontrolpanel, &QAction::triggered, &k, [&k] {
+        k.show();
+        k.raise();
+    });
+    QObject::connect(m.aEgenskaber, &QAction::triggered, &eg, [&eg] {
+        eg.show();
+        eg.raise();
+        eg.activateWindow();
+    });
+    QObject::connect(m.aPlayLydfil, &QAction::triggered, &eg, [&eg] { eg.playLydfil(); });
+    QObject::connect(&eg, &Tegenskabsform::lydfilValgtChanged, m.aPlayLydfil, &QAction::setEnabled);
+    m.aPlayLydfil->setEnabled(eg.lydfilValgt());
+    QObject::connect(&k, &Tkontrolform::visEgenskaber, m.aEgenskaber, &QAction::trigger);
+    QObject::connect(&k, &Tkontrolform::visOmTavlix, aboutBox.get(), [this] {
+        aboutBox->show();
+        aboutBox->raise();
+    });
+    QObject::connect(&k, &Tkontrolform::visInformationVindue, infoform.get(), &Tinfoform::vis);
+    emneform->helpInfo = [this](const QString& S) { HelpInfo(S); };
+    deltagerform->helpInfo = [this](const QString& S) { HelpInfo(S); };
+    eg.helpInfo = [this](const QString& S) { HelpInfo(S); };
+    QObject::connect(&k, &Tkontrolform::skrivEmnefil, &k,
+                     [&e, &k] { Kommando::kor(&k, [&e] { e.askrivEmnefil(); }); });
+    QObject::connect(&k, &Tkontrolform::skrivDeltagerfil, &k,
+                     [&e, &k] { Kommando::kor(&k, [&e] { e.askrivDeltagerfil(); }); });
+}
+
+void TavlixVinduer::tavleVist() {
+    styring->kor(&TavlixSpil::nulstilHjul);
+    TavlixOptions& o = styring->options();
+    if (o.designname.isEmpty())
+        o.designname = Regler::standardDesign;
+    egenskabsform->fyldDesignliste();
+    kontrolform->show();
+}
+
+bool TavlixVinduer::gemOptions() {
+    // An options file that cannot be written keeps the board open, so the folder
+    // can be mended and the board closed again.
+    return Kommando::kor(mainform.get(), [this] {
+        egenskabsform->storeSoundChoices();
+        styring->gemOptions(mainform->pos(), kontrolform->pos());
+    });
+}
+
 void TavlixVinduer::show() {
-    if (!mainform->hasMainPos) {
+    if (!styring->options().hasMainPos) {
         // Room for the title bars the desktop adds.
         const QSize ramme(0, 40);
         const auto p =

@@ -6,6 +6,7 @@
 class EditorGateway;
 class HintRouter;
 class RandomSource;
+class Spilstyring;
 class TAboutBox;
 class TavleSkaerm;
 class Tdeltagerform;
@@ -13,15 +14,16 @@ class Tegenskabsform;
 class Temneform;
 class Tkontrolform;
 class Tmainform;
-class TspmForm;
 class Tinfoform;
+class TspmForm;
 class Turlform;
 class UrlHistorik;
 
-// The program's windows, each a single instance living as long as this object,
-// created in the order the program depends on: the board first (it reads the
-// options the others start from), then the About window, the control panel, the
-// editors with their question window, the help windows and the settings window.
+// The running program: the game's owner first (it makes the data folders and reads
+// the options the windows start from), then the windows, each a single instance
+// living as long as this object: the board, the About window, the control panel,
+// the editors with their question window, the help windows and the settings window. It wires the
+// windows' commands to the game and to each other.
 class TavlixVinduer {
 public:
     TavlixVinduer(const QString& root, RandomSource& random);
@@ -34,21 +36,28 @@ public:
     // Opens the help page of the tree node named S and gives the keyboard to the page.
     void HelpInfo(const QString& S);
 
+    std::unique_ptr<Spilstyring> styring;
     std::unique_ptr<Tmainform> mainform;
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<Tkontrolform> kontrolform;
-#ifdef TAVLIX_HAS_EDITORS
     std::unique_ptr<TspmForm> spmForm;
     std::unique_ptr<Tdeltagerform> deltagerform;
     std::unique_ptr<Temneform> emneform;
     std::unique_ptr<EditorGateway> editorer;
-#endif
     std::unique_ptr<UrlHistorik> urlHistorik;
     std::unique_ptr<Tinfoform> infoform;
     std::unique_ptr<Turlform> urlform;
-#ifdef TAVLIX_HAS_SETTINGS
     std::unique_ptr<Tegenskabsform> egenskabsform;
-#endif
     std::unique_ptr<HintRouter> hints;
     std::unique_ptr<TavleSkaerm> tavleSkaerm;
+
+private:
+    void makeVinduer();
+    void forbindSpil();
+    void forbindVinduer();
+    // The board's showing: the wheel at its start, the design list, the control panel.
+    void tavleVist();
+    // The board's close box: the settings and the windows' places are written; false
+    // when they could not be.
+    bool gemOptions();
 };

@@ -1,4 +1,5 @@
-# The game windows: the board, the control panel and the About window.
+# The game windows: the board, the control panel and the About window, and the
+# wiring of every window of the program.
 add_library(tavlix_windows STATIC
   aboutbox.cpp
   billeder.cpp
@@ -12,19 +13,5 @@ add_library(tavlix_windows STATIC
   tavlixvinduer.cpp
 )
 target_include_directories(tavlix_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(tavlix_windows PUBLIC tavlix_engine tavlix_controls tavlix_info tavlix_platform
-  Qt6::Widgets)
-
-# The editors and the settings window are added after this folder; link them once
-# the whole project is read.
-function(tavlix_windows_optional)
-  if(TARGET tavlix_editors)
-    target_link_libraries(tavlix_windows PUBLIC tavlix_editors)
-    target_compile_definitions(tavlix_windows PUBLIC TAVLIX_HAS_EDITORS)
-  endif()
-  if(TARGET tavlix_settings)
-    target_link_libraries(tavlix_windows PUBLIC tavlix_settings)
-    target_compile_definitions(tavlix_windows PUBLIC TAVLIX_HAS_SETTINGS)
-  endif()
-endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tavlix_windows_optional)
+target_link_libraries(tavlix_windows PUBLIC tavlix_engine tavlix_controls tavlix_editors
+                      tavlix_settings tavlix_info tavlix_platform Qt6::Widgets)

@@ -1,6 +1,5 @@
 #include "kommando.h"
 
-#include "messages.h"
 #include "tavlixerror.h"
 
 namespace Kommando {
@@ -19,10 +18,6 @@ bool kor(const std::function<void()>& kommando,
             QStringLiteral("Der opstod en uventet fejl: %1").arg(QString::fromLocal8Bit(e.what())));
     }
     return false;
-}
-
-bool kor(QWidget* parent, const std::function<void()>& kommando) {
-    return kor(kommando, [parent](const QString& tekst) { Messages::error(tekst, parent); });
 }
 
 } // namespace Kommando

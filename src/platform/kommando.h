@@ -16,7 +16,8 @@ namespace Kommando {
 // the result is false.
 bool kor(const std::function<void()>& kommando, const std::function<void(const QString&)>& visFejl);
 
-// As above, the error shown in an error box over parent.
+// As above, the error shown in an error box over parent (in the windows' part of
+// the platform library, with the message boxes).
 bool kor(QWidget* parent, const std::function<void()>& kommando);
 
 } // namespace Kommando

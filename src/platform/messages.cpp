@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "kommando.h"
+
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -77,3 +79,11 @@ void setRecorder(Recorder recorder) {
 }
 
 } // namespace Messages
+
+namespace Kommando {
+
+bool kor(QWidget* parent, const std::function<void()>& kommando) {
+    return kor(kommando, [parent](const QString& tekst) { Messages::error(tekst, parent); });
+}
+
+} // namespace Kommando

@@ -6,6 +6,7 @@
 #include "options.h"
 #include "styles.h"
 #include "tavlixerror.h"
+#include "tavlixregler.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,8 +28,8 @@
 namespace {
 
 constexpr int maxStyrke = 28;
-constexpr int minAntalLykke = 8;
-constexpr int maxAntalLykke = 32;
+constexpr int minAntalLykke = Regler::minPointVaerdier;
+constexpr int maxAntalLykke = Regler::maksValgtePointVaerdier;
 
 const QString ingenLyd = QStringLiteral("Ingen lyd");
 
@@ -139,8 +140,10 @@ QWidget* Tegenskabsform::makeLykkehjulPage() {
     CheckBox04 = checkBox("CheckBox04", QStringLiteral("Falit: Spilleren mister alle point"),
                           m_options.medtagFalit);
 
-    auto* antalLabel = new QLabel(QStringLiteral(
-        "Antal elementer i lykkehjulet uden ovennævnte. Værdi mellem 8 og 32 begge medregnet."));
+    auto* antalLabel = new QLabel(QStringLiteral("Antal elementer i lykkehjulet uden ovennævnte. "
+                                                 "Værdi mellem %1 og %2 begge medregnet.")
+                                      .arg(minAntalLykke)
+                                      .arg(maxAntalLykke));
     antalLabel->setWordWrap(true);
     antalLabel->setFixedWidth(280);
     antalLykkeEdit = new QLineEdit(QString::number(maxAntalLykke));

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "boardview.h"
+#include "panelvisning.h"
+#include "spilomgivelse.h"
+#include "tavlevisning.h"
 
 #include <QList>
 #include <QQueue>
@@ -9,9 +11,9 @@
 
 #include <array>
 
-// A board that keeps what the engine showed, and answers the two file dialogs from
-// queued answers (Cancel when none is queued).
-class RecordingBoard : public BoardView {
+// The board, the control panel and the clock in one: keeps what the engine showed,
+// and answers the two file dialogs from queued answers (Cancel when none is queued).
+class RecordingBoard : public Tavlevisning, public Panelvisning, public Spilomgivelse {
 public:
     struct EmneSvar {
         bool ok;
@@ -24,8 +26,6 @@ public:
     };
 
     void setAntalFelter(int antal) override { antalFelter = antal; }
-    int displayBredde() const override { return bredde; }
-    void setDisplayMargen(int m) override { margen = m; }
     void setDisplayTekst(int felt, const QString& t) override { display.at(felt) = t; }
     void setKonsonantTekst(int felt, const QString& t) override { konsonanter.at(felt) = t; }
     void setVokalTekst(int felt, const QString& t) override { vokaler.at(felt) = t; }
@@ -75,9 +75,7 @@ public:
         return s;
     }
 
-    int bredde = 1184;
     int antalFelter = 30;
-    int margen = 0;
     std::array<QString, 30> display{};
     std::array<QString, 20> konsonanter{};
     std::array<QString, 9> vokaler{};

@@ -33,7 +33,7 @@ struct SpilFixture {
              {folders.deltagerDir, folders.emneDir1, folders.emneDir2, folders.tavlixsDir})
             QDir().mkpath(d);
         options.antalLykke = 1;
-        spil = std::make_unique<TavlixSpil>(board, options, folders, random);
+        spil = std::make_unique<TavlixSpil>(board, board, board, options, folders, random);
     }
 
     QString deltagerSti(const QString& navn) const {

@@ -172,7 +172,6 @@ void TestEmnerDeltagere::opstart() {
     f.emne(0, {"Dyr", "HUND"});
     f.spil->FormShow();
     QCOMPARE(f.board.antalFelter, 30);
-    QCOMPARE(f.board.margen, 8);
     QCOMPARE(f.spil->spillerAntal, indlaest ? 2 : 0);
     QCOMPARE(f.board.emneDialoger, indlaest ? 1 : 0);
     QCOMPARE(f.board.nytOrd, indlaest);

@@ -17,7 +17,7 @@ const std::initializer_list<int> hjul = {5, 0, 0};
 QStringList vist(const RecordingBoard& b) {
     auto felter = [](const auto& a) { return QStringList(a.begin(), a.end()).join(u'|'); };
     const auto tal = [](int n) { return QString::number(n); };
-    return {"felter " + tal(b.antalFelter) + " margen " + tal(b.margen),
+    return {"felter " + tal(b.antalFelter),
             "display " + felter(b.display),
             "konsonanter " + felter(b.konsonanter),
             "vokaler " + felter(b.vokaler),

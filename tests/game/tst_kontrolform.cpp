@@ -225,7 +225,6 @@ void TstKontrolform::tilstande() {
     QTest::keyClick(&k, Qt::Key_N, Qt::ControlModifier);
     QTest::mouseClick(k.nytOrdKnap, Qt::LeftButton);
     f.drejHjul();
-    k.opdaterActions();
     QVERIFY(!k.AhentTavlix->isEnabled());
     QVERIFY(!k.AskrivEmnefil->isEnabled());
     QVERIFY(!k.AskrivDeltagerfil->isEnabled());
@@ -251,7 +250,7 @@ void TstKontrolform::gemOgHentDeltagere() {
     QCOMPARE(a->text(), QString("Deltagere gemmes og hentes"));
     a->trigger();
     QCOMPARE(a->text(), QString("Deltagere gemmes og hentes ikke"));
-    QCOMPARE(f.m().optHentDeltagere, QChar(u'0'));
+    QCOMPARE(f.styring().options().optHentDeltagere, QChar(u'0'));
     a->trigger();
     QCOMPARE(a->text(), QString("Deltagere gemmes og hentes"));
 }
@@ -264,7 +263,6 @@ void TstKontrolform::retPoint() {
     f.skrivOptions(VinduerFixture::testOptions());
     f.start();
     Tkontrolform& k = f.k();
-    k.opdaterActions();
     QVERIFY(!k.AretPoint->isEnabled());
     TextFile::write(f.sti("Deltagere", "To.txt"), {"Anna", "Bo"});
     TextFile::write(f.sti("Emner1", "Dyr.txt"), {"Dyr", "hest"});
@@ -369,21 +367,21 @@ void TstKontrolform::koetInputUnderOpgivOrdet() {
     treSpillere(f);
     TavlixSpil& s = f.spil();
     while (s.antalrul < s.randomAntal)
-        f.m().TimerTimer();
+        f.styring().tik();
     QVERIFY(s.hjulKoerer);
     if (bogstav) {
         f.k().ordDisplay->repaint();
         koeKlik(f.k().ordDisplay, f.k().ordDisplay->Felt().at(8).IR.ToQRectExclusive().center());
     } else {
         QMetaObject::invokeMethod(
-            &f.m(), [&f] { f.m().TimerTimer(); }, Qt::QueuedConnection);
+            &f.m(), [&f] { f.styring().tik(); }, Qt::QueuedConnection);
     }
     QTest::mouseClick(f.k().opgivKnap, Qt::LeftButton);
     QCoreApplication::processEvents();
 
     QVERIFY(!s.gameOn);
     QVERIFY(s.hjulKoerer);
-    QVERIFY(f.m().Timer->isActive());
+    QVERIFY(f.styring().hjulUr().isActive());
     QCOMPARE(s.Ordet, QString("HEST"));
     QCOMPARE(s.antalBogstaverFundet, 0);
     QCOMPARE(f.m().display->AntalFelter(), 4);

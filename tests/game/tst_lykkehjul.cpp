@@ -77,7 +77,7 @@ void TestLykkehjul::tilfaeldigeHjul() {
     QFETCH(int, vaerdier);
     SpilFixture f;
     ClockRandom random;
-    TavlixSpil spil(f.board, f.options, f.folders, random);
+    TavlixSpil spil(f.board, f.board, f.board, f.options, f.folders, random);
     f.options.antalLykke = antal;
     saetSpecialer(f.options, true, true, true, true);
     const QStringList specialer{"X-Tur", "U-Tur", "Gæt", "Falit"};

@@ -39,6 +39,8 @@ private slots:
     void laeseligIAlleDesign();
     void kontrolpanelUdenBakke();
     void optionsKanIkkeSkrives();
+    void ordFelterCentreres_data();
+    void ordFelterCentreres();
 };
 
 void TstMainform::foersteStart() {
@@ -49,7 +51,7 @@ void TstMainform::foersteStart() {
         QVERIFY2(QDir(f.dir.path() + "/" + mappe).exists(), mappe);
     const QString opt = f.dir.path() + "/Options/Options.txt";
     QVERIFY(!QFile::exists(opt));
-    QCOMPARE(f.m().antalLykke, 32);
+    QCOMPARE(f.styring().options().antalLykke, 32);
     // Without remembered places both windows start inside the screen.
     const QRect omraade = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(f.m().pos(), omraade.topLeft());
@@ -84,7 +86,7 @@ void TstMainform::foersteStartMedSkabelon() {
     QCOMPARE(VinduerFixture::tekster(f.m().deltagerSkema->TekstListe(), 4),
              QStringList({"", "Point", "Mor", "0"}));
     QVERIFY(f.k().nytOrdKnap->isEnabled());
-    QVERIFY(f.m().medtagFalit);
+    QVERIFY(f.styring().options().medtagFalit);
     QVERIFY(f.m().close());
     f.v.reset();
 
@@ -93,7 +95,7 @@ void TstMainform::foersteStartMedSkabelon() {
     f.start();
     QVERIFY(!QFile::exists(f.rod + "/Emner1/Dyr.txt"));
     QVERIFY(!QFile::exists(f.rod + "/Options/Options.txt"));
-    QCOMPARE(f.m().medtagFalit, false);
+    QCOMPARE(f.styring().options().medtagFalit, false);
 }
 
 void TstMainform::lukUdenOptions_data() {
@@ -109,7 +111,7 @@ void TstMainform::lukUdenOptions() {
     f.start();
     QSignalSpy program(f.v->mainform.get(), &Tmainform::lukProgram);
     QSignalSpy tavlix(f.v->kontrolform.get(), &Tkontrolform::lukTavlix);
-    f.m().antalLykke = 8;
+    f.styring().options().antalLykke = 8;
     if (kontrolpanel)
         QTest::keyClick(&f.k(), Qt::Key_Q, Qt::ControlModifier);
     else
@@ -363,6 +365,31 @@ void TstMainform::optionsKanIkkeSkrives() {
     QVERIFY(QDir().mkpath(mappe));
     QVERIFY(f.m().close());
     QVERIFY(QFile::exists(mappe + "/Options.txt"));
+}
+
+// The board centres the word row itself, 38 pixels from field to field, also when
+// it is made wider afterwards.
+void TstMainform::ordFelterCentreres_data() {
+    QTest::addColumn<int>("bredde");
+    QTest::addColumn<int>("antal");
+    QTest::addColumn<int>("margen");
+    QTest::newRow("30 fields") << 1184 << 30 << 8;
+    QTest::newRow("one field") << 1184 << 1 << 559;
+    QTest::newRow("wider board") << 1501 << 5 << 641;
+}
+
+void TstMainform::ordFelterCentreres() {
+    QFETCH(int, bredde);
+    QFETCH(int, antal);
+    QFETCH(int, margen);
+    Tmainform m;
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    m.setAntalFelter(antal);
+    QCOMPARE(m.display->AntalFelter(), antal);
+    m.resize(bredde, m.height());
+    QCOMPARE(m.display->width(), bredde);
+    QCOMPARE(m.display->GrundRamme()->AfstandLodret(), margen);
 }
 
 QTEST_MAIN(TstMainform)

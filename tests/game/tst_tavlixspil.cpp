@@ -62,8 +62,6 @@ private slots:
     void treSpillereSkifter();
     void storeBogstaver_data();
     void storeBogstaver();
-    void ordFelter_data();
-    void ordFelter();
     void tomtOrdErFaerdigtStraks();
     void klarTilSpilUdenValg_data();
     void klarTilSpilUdenValg();
@@ -156,7 +154,7 @@ void TestTavlixSpil::helTavlix() {
     QVERIFY(!s.spilKanGemmes);
     QCOMPARE(b.kategoriEdit, "Sted");
     QCOMPARE(b.ordTavle(), "....-...");
-    QCOMPARE(b.margen, (1184 - 28 - 38 * 8) / 2);
+    QCOMPARE(b.antalFelter, 8);
     QCOMPARE(b.turEdit, "Anna");
     b.lyde.clear();
     f.drej();
@@ -426,27 +424,6 @@ void TestTavlixSpil::storeBogstaver() {
     QFETCH(QString, ind);
     QFETCH(QString, ud);
     QCOMPARE(TavlixSpil::storeBogstaver(ind), ud);
-}
-
-void TestTavlixSpil::ordFelter_data() {
-    QTest::addColumn<int>("bredde");
-    QTest::addColumn<int>("antal");
-    QTest::addColumn<int>("margen");
-    QTest::newRow("30 fields") << 1184 << 30 << 8;
-    QTest::newRow("one field") << 1184 << 1 << 559;
-    QTest::newRow("wider board") << 1501 << 5 << 641;
-    QTest::newRow("too narrow: truncated toward zero") << 1001 << 30 << -83;
-}
-
-void TestTavlixSpil::ordFelter() {
-    QFETCH(int, bredde);
-    QFETCH(int, antal);
-    QFETCH(int, margen);
-    SpilFixture f;
-    f.board.bredde = bredde;
-    f.spil->setOrdFelter(antal);
-    QCOMPARE(f.board.antalFelter, antal);
-    QCOMPARE(f.board.margen, margen);
 }
 
 void TestTavlixSpil::tomtOrdErFaerdigtStraks() {

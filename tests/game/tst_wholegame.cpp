@@ -64,7 +64,7 @@ void TstWholegame::helSpil() {
     QCOMPARE(m.display->AntalFelter(), 4);
     QCOMPARE(VinduerFixture::tekster(m.display->TekstListe(), 4), QStringList(4, QString()));
     QCOMPARE(m.turEdit->text(), QString("Anna"));
-    QVERIFY(m.Timer->isActive());
+    QVERIFY(f.styring().hjulUr().isActive());
     f.drejHjul();
     QCOMPARE(m.pointLabel->text(), QString("Point: 400"));
     QCOMPARE(m.informationLabel->text(), QString());
@@ -87,14 +87,13 @@ void TstWholegame::helSpil() {
     f.klikTast(tastB);
     QVERIFY(!k.Afortryd->isEnabled());
     f.drejHjul();
-    k.opdaterActions();
     QTest::keyClick(k.HeleBegrebetEdit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m.konsonanter->TekstListe().value(tastB), QString("B"));
     QCOMPARE(k.ordDisplay->TekstListe(), ordTasterFoer);
     QCOMPARE(m.pointliste->StartNr(), startNrFoer);
     QCOMPARE(m.turEdit->text(), QString("Bo"));
     QCOMPARE(m.infoMemo->toPlainText(), QString("Vælg en konsonant\nGæt hele begrebet"));
-    QVERIFY(!m.Timer->isActive());
+    QVERIFY(!f.styring().hjulUr().isActive());
     f.klikTast(tastB);
     QCOMPARE(m.deltagerSkema->TekstListe().value(5), QString("0"));
     QCOMPARE(m.konsonanter->TekstListe().value(tastB), QString());
@@ -128,7 +127,7 @@ void TstWholegame::helSpil() {
     QTest::mouseClick(k.nytOrdKnap, Qt::LeftButton);
     QCOMPARE(m.display->AntalFelter(), 5);
     QTest::keyClick(&k, Qt::Key_H, Qt::ControlModifier);
-    QVERIFY(!m.Timer->isActive());
+    QVERIFY(!f.styring().hjulUr().isActive());
     QCOMPARE(VinduerFixture::tekster(m.deltagerSkema->TekstListe(), 6),
              QStringList({"", "Point", "Anna", "800", "Bo", "400"}));
     QCOMPARE(m.turEdit->text(), QString("Bo"));

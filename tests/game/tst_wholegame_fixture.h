@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "options.h"
 #include "randomsource.h"
+#include "spilstyring.h"
 #include "tavlixspil.h"
 #include "tavlixvinduer.h"
 #include "textfile.h"
@@ -93,13 +94,14 @@ struct VinduerFixture {
 
     Tmainform& m() { return *v->mainform; }
     Tkontrolform& k() { return *v->kontrolform; }
-    TavlixSpil& spil() { return v->kontrolform->spil(); }
+    Spilstyring& styring() { return *v->styring; }
+    TavlixSpil& spil() { return v->styring->spil(); }
 
     // Runs the wheel's clock until the wheel stops.
     void drejHjul() {
-        for (int i = 0; i < 200 && m().Timer->isActive(); ++i)
-            m().TimerTimer();
-        QVERIFY(!m().Timer->isActive());
+        for (int i = 0; i < 200 && styring().hjulUr().isActive(); ++i)
+            styring().tik();
+        QVERIFY(!styring().hjulUr().isActive());
     }
 
     // Clicks keyboard field FeltNr of the control panel.

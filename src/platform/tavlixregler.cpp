@@ -1,0 +1,9 @@
+#include "tavlixregler.h"
+
+namespace Regler {
+
+QString version() {
+    return QStringLiteral(TAVLIX_VERSION);
+}
+
+} // namespace Regler
