@@ -160,8 +160,6 @@ void TFelter::FeltRammeChange() {
 
 void TFelter::BeregnFelter(TCanvas& Can) {
     const TXFeltRamme& f = *FFeltRamme;
-    if (FAntalVandret * FAntalLodret < FAntalFelter)
-        FAntalFelter = FAntalVandret * FAntalLodret;
     FFelt.resize(qMax(FAntalFelter, 0));
     if (FAntalFelter <= 0)
         return;

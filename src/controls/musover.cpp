@@ -131,7 +131,7 @@ void TMusOver::FjernAktiv() {
 void TMusOver::NytFelt(bool Aktiv) {
     const int pladser = FAntalLodret * FAntalVandret;
     if (FAntalFelter < pladser)
-        ++FAntalFelter;
+        SetAntalFelter(FAntalFelter + 1);
     ++FAntalIalt;
     // The new last item is shown.
     if (FAntalIalt > pladser)
@@ -153,7 +153,7 @@ void TMusOver::FjernFelt() {
     if (FAntalIalt == 0)
         return;
     if (FAntalIalt <= FAntalLodret * FAntalVandret)
-        --FAntalFelter;
+        SetAntalFelter(FAntalFelter - 1);
     --FAntalIalt;
     if (StartNr() > 0)
         SaetStartNr(StartNr() - 1);

@@ -14,11 +14,23 @@ public:
     using TRammeFelt::TRammeFelt;
 
     int AntalVandret() const { return FAntalVandret; }
-    void SetAntalVandret(int v) { SetLayout(FAntalVandret, v); }
+    void SetAntalVandret(int v) {
+        SetLayout(FAntalVandret, v);
+        TilpasAntalFelter();
+    }
     int AntalLodret() const { return FAntalLodret; }
-    void SetAntalLodret(int v) { SetLayout(FAntalLodret, v); }
+    void SetAntalLodret(int v) {
+        SetLayout(FAntalLodret, v);
+        TilpasAntalFelter();
+    }
+    // The fields shown: as many as asked for, at most AntalVandret x AntalLodret. A
+    // wish for more is kept, so the order of the three setters does not matter and a
+    // larger grid shows the fields asked for.
     int AntalFelter() const { return FAntalFelter; }
-    void SetAntalFelter(int v) { SetLayout(FAntalFelter, v); }
+    void SetAntalFelter(int v) {
+        FOensketFelter = v;
+        TilpasAntalFelter();
+    }
     bool AutoDim() const { return FAutoDim; }
     void SetAutoDim(bool v) { SetLayout(FAutoDim, v); }
     bool NumLodret() const { return FNumLodret; }
@@ -68,6 +80,9 @@ protected:
         FelterBeregnet = false;
         update();
     }
+    void TilpasAntalFelter() {
+        SetLayout(FAntalFelter, qMin(FOensketFelter, FAntalVandret * FAntalLodret));
+    }
 
     bool ToolUdenAlleOppe() const { return FToolFunktion && !FAlleOppe; }
 
@@ -109,6 +124,7 @@ protected:
     int FAntalVandret = 0;
     int FAntalLodret = 0;
     int FAntalFelter = 0;
+    int FOensketFelter = 0;
     bool FAutoDim = false;
     bool FNumLodret = false;
     int FFeltBredde = 0;

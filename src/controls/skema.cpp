@@ -283,7 +283,7 @@ TSkema::TSkema(QWidget* parent) : TXKey(parent) {
     resize(200, 100);
     FAntalVandret = 2;
     FAntalLodret = 4;
-    FAntalFelter = 8;
+    SetAntalFelter(8);
     GrundRamme()->SetAfstandLodret(4);
     GrundRamme()->SetAfstandVandret(4);
     FeltRamme()->SetArt(rtIngen);

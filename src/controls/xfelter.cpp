@@ -109,8 +109,6 @@ void TXFelter::BeregnFelter() {
     const TXListeRamme& S = *FSkemaRamme;
     const int V = FAntalVandret;
     const int L = FAntalLodret;
-    if (V * L < FAntalFelter)
-        FAntalFelter = V * L;
     FFelt.resize(qMax(FAntalFelter, 0));
     if (FFelt.isEmpty())
         return;

@@ -138,6 +138,9 @@ void TstFelter::fieldsAreCappedAndNumberedDownColumns() {
     g.SetAntalFelter(12);
     g.SetNumLodret(true);
     g.FeltRamme()->SetAfstandVandret(4);
+    // Capped at once, before any paint.
+    QCOMPARE(g.AntalFelter(), 8);
+    QCOMPARE(g.SlutNr(), 7);
     render(g);
     QCOMPARE(g.AntalFelter(), 8);
     QCOMPARE(g.Felt().size(), 8);
@@ -145,6 +148,16 @@ void TstFelter::fieldsAreCappedAndNumberedDownColumns() {
         QCOMPARE(g.Felt()[i].X1, g.Felt()[0].X1);
         QCOMPARE(g.Felt()[i].Y1, g.Felt()[i - 1].Y2 + 4);
     }
+    // The twelve asked for come back in a grid with room for them, whatever the
+    // order of the settings.
+    g.SetAntalLodret(12);
+    QCOMPARE(g.AntalFelter(), 12);
+    TFelter h;
+    h.SetAntalFelter(12);
+    h.SetAntalVandret(1);
+    QCOMPARE(h.AntalFelter(), 0);
+    h.SetAntalLodret(8);
+    QCOMPARE(h.AntalFelter(), 8);
 }
 
 void TstFelter::startNrIsClamped_data() {

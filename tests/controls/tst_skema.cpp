@@ -245,7 +245,7 @@ void TstSkema::tilpasAlignFra() {
     QVERIFY(s.Felt()[5].YR.Right > foer.Right);
 
     s.FeltRamme()->SetTilpasAlign(true);
-    s.SetAntalFelter(20); // lowered to 2 × 4 at the layout
+    s.SetAntalFelter(20); // lowered to 2 × 4 at once
     Tegn(s);
     QCOMPARE(s.AntalFelter(), 8);
     const TRect nu = s.Felt()[7].YR;
