@@ -144,9 +144,6 @@ void TavlixVinduer::forbindVinduer() {
 
 void TavlixVinduer::tavleVist() {
     styring->kor(&TavlixSpil::nulstilHjul);
-    TavlixOptions& o = styring->options();
-    if (o.designname.isEmpty())
-        o.designname = Regler::standardDesign;
     egenskabsform->fyldDesignliste();
     kontrolform->show();
 }

@@ -411,7 +411,7 @@ void Tegenskabsform::makeKnapClick() {
 
 void Tegenskabsform::fyldDesignliste() {
     if (m_options.designname.isEmpty())
-        m_options.designname = QStringLiteral("Iceberg Classico");
+        m_options.designname = Regler::standardDesign;
     designBox->clear();
     designBox->addItems(Styles::names());
     // MatchFixedString ignores case, as the style service does.
