@@ -111,12 +111,14 @@ struct VinduerFixture {
         QTest::mouseClick(k().ordDisplay, Qt::LeftButton, {}, r.center());
     }
 
-    // Acts on the next modal window of type W as soon as it is open.
+    // Acts on the next modal window of type W as soon as it is open and active, as a
+    // person would: acting earlier lets its activation arrive after it has closed.
     template <typename W> void iModal(std::function<void(W*)> handling) {
         auto* t = new QTimer;
         t->setInterval(10);
         QObject::connect(t, &QTimer::timeout, [t, handling] {
-            if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+            if (w && w->isActiveWindow()) {
                 t->stop();
                 t->deleteLater();
                 handling(w);
