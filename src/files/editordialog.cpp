@@ -27,6 +27,13 @@ void EditorDialog::setPlacement(QWidget* centreOn, QWidget* owner) {
     m_owner = owner;
 }
 
+QSize EditorDialog::frameSize() const {
+    // The window system tells the frame once the window was shown; until then allow
+    // for a usual title bar and border, so a window sized to the screen stays on it.
+    const QSize known = frameGeometry().size() - size();
+    return known.isEmpty() ? QSize(16, 40) : known;
+}
+
 QRect EditorDialog::screenArea() const {
     const QWidget* on = m_centreOn ? m_centreOn.data() : this;
     return on->screen()->availableGeometry();
@@ -55,10 +62,12 @@ void EditorDialog::placeAndOwn() {
     } else {
         setWindowModality(Qt::ApplicationModal);
     }
+    // A made window keeps the modality it was made with (application-wide for a modal
+    // dialog) when only the kind of modality changes: hand the change on.
+    windowHandle()->setModality(windowModality());
     const QWidget* on = m_centreOn ? m_centreOn.data() : owner;
     if (on != nullptr) {
-        const QSize frame = frameGeometry().size() - size();
-        QRect r(QPoint(), size() + frame);
+        QRect r(QPoint(), size() + frameSize());
         r.moveCenter(on->frameGeometry().center());
         const QRect area = screenArea();
         r.moveLeft(

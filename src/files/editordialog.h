@@ -31,6 +31,9 @@ protected:
     void setVisible(bool visible) override;
     // The free area of the screen it opens on.
     QRect screenArea() const;
+    // What the window system's frame adds to the window's size, estimated before it
+    // is first shown.
+    QSize frameSize() const;
     // Call once the controls are made: Enter never presses a button of the window.
     void noDefaultButtons();
 

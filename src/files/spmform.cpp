@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -67,22 +68,34 @@ int TspmForm::widthForText() const {
 }
 
 QSize TspmForm::sizeForText() {
-    // The text box asks for room for every line in its font, so no line is cut
-    // and no scroll bar shows, as far as the screen allows.
+    // The text box asks for room for every line as it lays them out (a laid-out line
+    // can be a pixel taller than the font's rounded line spacing), so no line is cut,
+    // as far as the screen allows.
     const QStringList lines = info->toPlainText().split(QLatin1Char('\n'));
-    const QFontMetrics metrics(info->font());
-    int textWidth = 0;
-    for (const QString& line : lines)
-        textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
-    // Frame, document margin and the cursor, with a character and half a line to spare.
-    const int margins = 2 * (info->frameWidth() + qCeil(info->document()->documentMargin())) + 2;
-    const QSize spare(metrics.averageCharWidth(), metrics.lineSpacing() / 2);
-    const QSize frame = frameGeometry().size() - size();
-    const QSize screen = screenArea().size() - frame;
+    constexpr qreal unbounded = 1e6; // wide enough for any line, within the layout's range
+    qreal textWidth = 0;
+    int textHeight = 0;
+    for (const QString& line : lines) {
+        QTextLayout layout(line, info->font());
+        layout.beginLayout();
+        QTextLine laidOut = layout.createLine();
+        laidOut.setLineWidth(unbounded);
+        layout.endLayout();
+        textWidth = std::max(textWidth, laidOut.naturalTextWidth());
+        textHeight += qCeil(laidOut.height());
+    }
+    // Frame and document margin on both sides, and a pixel for the cursor.
+    const int margins = 2 * (info->frameWidth() + qCeil(info->document()->documentMargin())) + 1;
+    const QSize needed(qCeil(textWidth) + margins, textHeight + margins);
+    const QSize screen = screenArea().size() - frameSize();
     const QSize room = screen - QSize(100, 100);
-    info->setMinimumSize(
-        (QSize(textWidth + margins, int(lines.size()) * metrics.lineSpacing() + margins) + spare)
-            .boundedTo(room));
+    // Scroll bars only when the screen is too small: once shown, a horizontal and a
+    // vertical bar can each take the room the other one needs and stay.
+    const bool fits = needed.width() <= room.width() && needed.height() <= room.height();
+    const Qt::ScrollBarPolicy bars = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    info->setHorizontalScrollBarPolicy(bars);
+    info->setVerticalScrollBarPolicy(bars);
+    info->setMinimumSize(needed.boundedTo(room));
     const QSize wanted = minimumSizeHint().expandedTo(QSize(widthForText(), height()));
     return wanted.boundedTo(screen);
 }

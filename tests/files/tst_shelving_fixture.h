@@ -15,7 +15,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -119,6 +123,8 @@ public:
         : m_on([this, answer](TspmForm* spm) {
               lines = spm->info->toPlainText().split(QLatin1Char('\n'));
               width = spm->width();
+              showsAll = showsEveryLine(spm);
+              onScreen = spm->screen()->availableGeometry().contains(spm->frameGeometry());
               if (answer == Answer::Ja)
                   spm->okButton->click();
               else if (answer == Answer::Nej)
@@ -129,7 +135,22 @@ public:
     int asked() const { return m_on.count; }
     QStringList lines;
     int width = 0;
+    bool showsAll = false;
+    bool onScreen = false;
 
 private:
+    // Every line's end lies inside the text box's visible area and no scroll bar shows.
+    static bool showsEveryLine(TspmForm* spm) {
+        const QRect visible = spm->info->viewport()->rect();
+        for (QTextBlock b = spm->info->document()->firstBlock(); b.isValid(); b = b.next()) {
+            QTextCursor end(b);
+            end.movePosition(QTextCursor::EndOfBlock);
+            if (!visible.contains(spm->info->cursorRect(end)))
+                return false;
+        }
+        return !spm->info->horizontalScrollBar()->isVisible() &&
+               !spm->info->verticalScrollBar()->isVisible();
+    }
+
     OnModal<TspmForm> m_on;
 };

@@ -16,49 +16,70 @@ private slots:
     }
 
     // The answer decides, and the width follows the longest line (8 pixels a character,
-    // at least 380) whatever the answer.
+    // at least 380) whatever the answer, or the room the font needs to show every line;
+    // always inside the screen.
     void ask_data() {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("result");
         QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("whole");
         // Narrow letters: the 8-pixel rule decides, not the room the font needs.
         const QString sixty(60, 'i');
         const QStringList five{"Skal filen:", sixty, "Flyttes til:", "kort", "?"};
-        QTest::newRow("Ja, 60 characters") << five << int(Answer::Ja) << true << 480;
-        QTest::newRow("Nej") << five << int(Answer::Nej) << false << 480;
-        QTest::newRow("close box") << five << int(Answer::Close) << false << 480;
+        QTest::newRow("Ja, 60 characters") << five << int(Answer::Ja) << true << 480 << true;
+        QTest::newRow("Nej") << five << int(Answer::Nej) << false << 480 << true;
+        QTest::newRow("close box") << five << int(Answer::Close) << false << 480 << true;
         QTest::newRow("47 characters")
-            << QStringList{QString(47, 'i'), "?"} << int(Answer::Ja) << true << 380;
+            << QStringList{QString(47, 'i'), "?"} << int(Answer::Ja) << true << 380 << true;
         QTest::newRow("48 characters")
-            << QStringList{QString(48, 'i')} << int(Answer::Ja) << true << 384;
-        QTest::newRow("no lines") << QStringList{} << int(Answer::Ja) << true << 380;
+            << QStringList{QString(48, 'i')} << int(Answer::Ja) << true << 384 << true;
+        QTest::newRow("no lines") << QStringList{} << int(Answer::Ja) << true << 380 << true;
+        // Wide letters: the font needs more than 8 pixels a character (0 = not checked).
+        const QString fra = "/home/spilleren/Tavlixmappe/Deltagere/Familien.txt";
+        const QString til = "/home/spilleren/Tavlixmappe/Lager/Deltagere/Fam.txt";
+        QTest::newRow("paths of 50 and 51 characters")
+            << QStringList{"Skal filen:", fra, "Flyttes til:", til, "?"} << int(Answer::Ja) << true
+            << 0 << true;
+        // Wider than any screen: scroll bars, the window stays on the screen.
+        QTest::newRow("a path of 400 characters")
+            << QStringList{"Skal filen:", QString(400, 'W'), "?"} << int(Answer::Ja) << true << 0
+            << false;
     }
     void ask() {
         QFETCH(QStringList, lines);
         QFETCH(int, answer);
         QFETCH(bool, result);
         QFETCH(int, width);
+        QFETCH(bool, whole);
         TspmForm spm;
         AnswerNext next{Answer(answer)};
         QCOMPARE(spm.ask(lines), result);
         QCOMPARE(next.asked(), 1);
-        QCOMPARE(next.width, width);
+        if (width != 0)
+            QCOMPARE(next.width, width);
+        QCOMPARE(next.showsAll, whole);
+        QVERIFY(next.onScreen);
         QCOMPARE(next.lines, lines.isEmpty() ? QStringList{""} : lines);
     }
 
-    // It opens above the window it is opened from, which it blocks, centred on the board.
+    // It opens above the window it is opened from, which it blocks, centred on the
+    // board; a window beside them (the settings window) still takes clicks.
     void opensAboveItsOwner() {
         QWidget board;
         board.setGeometry(200, 150, 700, 450);
         QWidget panel(nullptr, Qt::WindowStaysOnTopHint);
         panel.setGeometry(0, 0, 300, 200);
         auto* panelKnap = new QPushButton("Nyt ord", &panel);
-        for (QWidget* w : {&board, &panel})
+        QWidget beside;
+        beside.setGeometry(450, 0, 200, 100);
+        auto* lukKnap = new QPushButton("Luk", &beside);
+        for (QWidget* w : {&board, &beside, &panel})
             w->show();
         panel.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&panel));
         QSignalSpy panelClicks(panelKnap, &QPushButton::clicked);
+        QSignalSpy lukClicks(lukKnap, &QPushButton::clicked);
 
         TspmForm spm;
         spm.setPlacement(&board, nullptr);
@@ -68,14 +89,16 @@ private slots:
             owner = shown->windowHandle()->transientParent();
             centre = shown->frameGeometry().center();
             // Through the window, where the window system's clicks meet modality.
-            QTest::mouseClick(panel.windowHandle(), Qt::LeftButton, {},
-                              panelKnap->mapTo(&panel, panelKnap->rect().center()));
+            for (QPushButton* knap : {panelKnap, lukKnap})
+                QTest::mouseClick(knap->window()->windowHandle(), Qt::LeftButton, {},
+                                  knap->mapTo(knap->window(), knap->rect().center()));
             shown->okButton->click();
         });
         QVERIFY(spm.ask({"Skal filen:", "?"}));
         QCOMPARE(owner, panel.windowHandle());
         QVERIFY((centre - board.frameGeometry().center()).manhattanLength() <= 2);
         QCOMPARE(panelClicks.size(), 0);
+        QCOMPARE(lukClicks.size(), 1);
     }
 
     // The control panel shows hints of the window's controls and learns its activation.
