@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,11 +49,11 @@ QWidget* Tdeltagerform::makeFileSide() {
     deltagerListe = new FileListBox;
     renameEdit = new QLineEdit;
     renameEdit->setFixedWidth(133);
-    QToolBar* filBar = toolBar();
-    filBar->addAction(aDeltagerSletFil);
-    filBar->addAction(aDeltagerRedigerFilnavn);
+    auto* filBar = new ToolRow;
+    filBar->addButton(aDeltagerSletFil);
+    filBar->addButton(aDeltagerRedigerFilnavn);
     filBar->addWidget(renameEdit);
-    filBar->addAction(aDeltagerRename);
+    filBar->addButton(aDeltagerRename);
     deltagerEdit = new QLineEdit;
     deltagerEdit->setReadOnly(true);
     infoKnap = infoButton(QStringLiteral("Deltagere"), QStringLiteral("Information om deltagere"));
@@ -80,15 +79,13 @@ QWidget* Tdeltagerform::makeEntrySide() {
     delEdit = new QLineEdit;
     Knap2 = actionButton(AinsertDeltager);
     delListe = new QListWidget;
-    QToolBar* entryBar = toolBar();
-    entryBar->addAction(aNyDeltagerfil);
-    if (auto* tekstKnap = qobject_cast<QToolButton*>(entryBar->widgetForAction(aNyDeltagerfil))) {
-        tekstKnap->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        tekstKnap->setFixedWidth(116);
-    }
-    entryBar->addAction(aSlet);
-    entryBar->addAction(aFlytUp);
-    entryBar->addAction(aFlytNed);
+    auto* entryBar = new ToolRow;
+    QToolButton* tekstKnap = entryBar->addButton(aNyDeltagerfil);
+    tekstKnap->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tekstKnap->setFixedWidth(116);
+    entryBar->addButton(aSlet);
+    entryBar->addButton(aFlytUp);
+    entryBar->addButton(aFlytNed);
     filnavnEdit = new QLineEdit;
     Knap3 = actionButton(AmakeFile);
     Knap4 = new QPushButton(QStringLiteral("Luk"));

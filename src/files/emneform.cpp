@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 Temneform::Temneform(const DataFolders& folders, TspmForm& spm, QWidget* parent)
@@ -61,12 +60,12 @@ QWidget* Temneform::makeFileSide() {
     emneListe = new FileListBox;
     renameEdit = new QLineEdit;
     renameEdit->setFixedWidth(133);
-    QToolBar* filBar = toolBar();
-    filBar->addAction(aEmneSletFil);
-    filBar->addAction(aEmneRediger);
-    filBar->addAction(aEmneRedigerFilnavn);
+    auto* filBar = new ToolRow;
+    filBar->addButton(aEmneSletFil);
+    filBar->addButton(aEmneRediger);
+    filBar->addButton(aEmneRedigerFilnavn);
     filBar->addWidget(renameEdit);
-    filBar->addAction(aEmneRename);
+    filBar->addButton(aEmneRename);
     emneEdit = new QLineEdit;
     emneEdit->setReadOnly(true);
     infoKnap = infoButton(QStringLiteral("Emner"), QStringLiteral("Information om emner"));
@@ -96,13 +95,13 @@ QWidget* Temneform::makeEntrySide() {
     nyEmneListe = new QListWidget;
     redigerEdit = new QLineEdit;
     redigerEdit->setFixedWidth(162);
-    QToolBar* entryBar = toolBar();
-    entryBar->addAction(aSlet);
-    entryBar->addAction(aFlytUp);
-    entryBar->addAction(aFlytNed);
-    entryBar->addAction(aRediger);
+    auto* entryBar = new ToolRow;
+    entryBar->addButton(aSlet);
+    entryBar->addButton(aFlytUp);
+    entryBar->addButton(aFlytNed);
+    entryBar->addButton(aRediger);
     entryBar->addWidget(redigerEdit);
-    entryBar->addAction(aErstat);
+    entryBar->addButton(aErstat);
     filnavnEdit = new QLineEdit;
     Knap3 = actionButton(AmakeFile);
     NytEmneKnap = new QPushButton(QStringLiteral("Ny emnefil"));

@@ -15,9 +15,30 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+ToolRow::ToolRow() : m_layout(new QHBoxLayout(this)) {
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addStretch();
+}
+
+QToolButton* ToolRow::addButton(QAction* action) {
+    auto* button = new QToolButton;
+    button->setDefaultAction(action);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(16, 16));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Narrow, so the edit boxes of the row fit beside the buttons.
+    button->setFixedSize(22, 22);
+    addWidget(button);
+    return button;
+}
+
+void ToolRow::addWidget(QWidget* widget) {
+    m_layout->insertWidget(m_layout->count() - 1, widget);
+}
 
 FileEditor::FileEditor(TspmForm& spm, QWidget* parent)
     : EditorDialog(parent), shelving([&spm](const QStringList& lines) { return spm.ask(lines); }) {}
@@ -53,16 +74,6 @@ QPushButton* FileEditor::infoButton(const QString& node, const QString& hint) {
     return button;
 }
 
-QToolBar* FileEditor::toolBar() {
-    auto* bar = new QToolBar;
-    bar->setIconSize(QSize(16, 16));
-    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    bar->setMovable(false);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->layout()->setSpacing(0);
-    return bar;
-}
-
 void FileEditor::layOut(QWidget* fileSide, QWidget* entrySide) {
     auto* strip = new QFrame;
     strip->setFrameShape(QFrame::VLine);
@@ -74,11 +85,6 @@ void FileEditor::layOut(QWidget* fileSide, QWidget* entrySide) {
     layout->addWidget(fileSide);
     layout->addWidget(strip);
     layout->addWidget(entrySide, 1);
-    // Narrow picture buttons, so the edit boxes of the tool bars fit beside them.
-    for (QToolButton* button : findChildren<QToolButton*>()) {
-        if (button->toolButtonStyle() == Qt::ToolButtonIconOnly)
-            button->setFixedSize(22, 22);
-    }
 }
 
 void FileEditor::addEditRow(QVBoxLayout* column, QWidget* edit, QWidget* button) {

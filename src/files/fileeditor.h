@@ -4,6 +4,7 @@
 #include "editoricons.h"
 #include "shelving.h"
 
+#include <QWidget>
 #include <functional>
 
 class EntryList;
@@ -12,9 +13,24 @@ class QAction;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QToolBar;
+class QHBoxLayout;
+class QToolButton;
 class QVBoxLayout;
 class TspmForm;
+
+// A row of picture buttons and edit boxes under a list. Unlike a tool bar it never
+// hides a button behind an overflow menu when a design spaces buttons wider.
+class ToolRow : public QWidget {
+    Q_OBJECT
+public:
+    ToolRow();
+    // A flat 22-pixel button that shows action's picture and state and runs it.
+    QToolButton* addButton(QAction* action);
+    void addWidget(QWidget* widget);
+
+private:
+    QHBoxLayout* m_layout;
+};
 
 // What the topic and the participant editor share: their actions and buttons, the
 // entry list with its delete and move commands, and shelving through the question
@@ -39,7 +55,6 @@ protected:
     QAction* mainAction(const QString& caption);
     // A push button that shows action's caption and state and runs it.
     QPushButton* actionButton(QAction* action);
-    QToolBar* toolBar();
     // "Info": opens the help page of the tree node named node.
     QPushButton* infoButton(const QString& node, const QString& hint);
     // The file half at the left, a 5-pixel strip, the entry half at the right.

@@ -3,6 +3,7 @@
 #include "emneform.h"
 #include "filelistbox.h"
 #include "shelving.h"
+#include "styles.h"
 #include "tst_shelving_fixture.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolBar>
 #include <QToolButton>
 
 class TestEmneform : public QObject {
@@ -437,16 +437,38 @@ private slots:
         QCOMPARE(g_messages, besked.isEmpty() ? QStringList() : QStringList{besked});
     }
 
+    // In every design each tool button of both editors shows whole, inside its side of
+    // the window: none is hidden or cut off at an edge.
+    void toolButtonsShowInEveryDesign() {
+        Tdeltagerform deltager(t->dirs, *spm);
+        deltager.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&deltager));
+        for (const QString& design : Styles::names()) {
+            QVERIFY(Styles::setCurrent(design));
+            QApplication::processEvents(); // lets the windows lay out in the new style
+            for (EditorDialog* editor : std::initializer_list<EditorDialog*>{form, &deltager}) {
+                const QList<QToolButton*> buttons = editor->findChildren<QToolButton*>();
+                QCOMPARE(buttons.size(), editor == form ? 9 : 7);
+                for (QToolButton* button : buttons) {
+                    const QString where = design + ": " + button->defaultAction()->text();
+                    QVERIFY2(button->isVisible(), qPrintable(where));
+                    for (QWidget* w = button; w != editor; w = w->parentWidget())
+                        QVERIFY2(w->parentWidget()->rect().contains(w->geometry()),
+                                 qPrintable(where));
+                }
+            }
+        }
+        QVERIFY(Styles::setCurrent("Windows"));
+    }
+
     void toolButtonsShowPicturesAndHints() {
         QSignalSpy hints(form, &EditorDialog::hint);
-        const QList<QToolBar*> bars = form->findChildren<QToolBar*>();
-        QCOMPARE(bars.size(), 2);
+        const QList<ToolRow*> rows = form->findChildren<ToolRow*>();
+        QCOMPARE(rows.size(), 2);
         int buttons = 0;
-        for (QToolBar* bar : bars) {
-            for (QAction* action : bar->actions()) {
-                auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
-                if (!button)
-                    continue;
+        for (ToolRow* row : rows) {
+            for (QToolButton* button : row->findChildren<QToolButton*>()) {
+                QAction* action = button->defaultAction();
                 ++buttons;
                 QVERIFY(!button->icon().isNull());
                 QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
