@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +36,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QGraphicsView::resizeEvent(event);
-        fitInView(sceneRect(), Qt::KeepAspectRatio);
+        // Not fitInView: it keeps a margin of a few pixels.
+        const QSizeF flade = sceneRect().size();
+        const double skala =
+            std::min(viewport()->width() / flade.width(), viewport()->height() / flade.height());
+        setTransform(QTransform::fromScale(skala, skala));
     }
 };
 
@@ -62,7 +67,7 @@ TavleSkaerm::TavleSkaerm(QWidget& board, QWidget& flade, QWidget& panel, const Q
 
 TavleSkaerm::~TavleSkaerm() {
     // The surface belongs to the board, not to the scene.
-    tilVindue();
+    udAfVisning();
 }
 
 void TavleSkaerm::fyldMenu() {
@@ -125,22 +130,62 @@ void TavleSkaerm::genopret() {
             visPaa(s);
 }
 
+void TavleSkaerm::tilpas(const QRect& omraade, const QSize& ramme) {
+    if (m_view)
+        return;
+    const QSize tavle = m_board.size();
+    const QSize plads = omraade.size() - ramme;
+    const double skala =
+        std::min(double(plads.width()) / tavle.width(), double(plads.height()) / tavle.height());
+    if (skala >= 1 || plads.isEmpty())
+        return;
+    iVisning();
+    m_tilpasset = QSize(int(tavle.width() * skala), int(tavle.height() * skala));
+    m_board.setFixedSize(m_tilpasset);
+}
+
+void TavleSkaerm::iVisning() {
+    if (m_view)
+        return;
+    m_min = m_board.minimumSize();
+    m_max = m_board.maximumSize();
+    // The surface keeps the board's own size, also before the board was first laid out.
+    m_flade.resize(m_board.size());
+    auto* scene = new QGraphicsScene(this);
+    m_board.layout()->removeWidget(&m_flade);
+    m_flade.setParent(nullptr);
+    m_proxy = scene->addWidget(&m_flade);
+    scene->setSceneRect(m_proxy->boundingRect());
+    m_view = new SkaleretVisning(scene, &m_board);
+    const QColor baggrund = m_board.palette().color(QPalette::Window);
+    m_view->setBackgroundBrush(baggrund);
+    m_board.layout()->addWidget(m_view);
+}
+
+void TavleSkaerm::udAfVisning() {
+    if (!m_view)
+        return;
+    m_proxy->setWidget(nullptr);
+    m_proxy = nullptr;
+    m_board.layout()->removeWidget(m_view);
+    QGraphicsScene* scene = m_view->scene();
+    delete m_view;
+    m_view = nullptr;
+    delete scene;
+    m_flade.setParent(&m_board);
+    m_board.layout()->addWidget(&m_flade);
+    m_flade.show();
+    m_board.setMinimumSize(m_min);
+    m_board.setMaximumSize(m_max);
+    m_tilpasset = QSize();
+}
+
 void TavleSkaerm::visPaa(QScreen* screen) {
     if (!screen)
         return;
     if (!m_skaerm) {
         m_vindue = m_board.geometry();
-        m_min = m_board.minimumSize();
-        m_max = m_board.maximumSize();
-        auto* scene = new QGraphicsScene(this);
-        m_board.layout()->removeWidget(&m_flade);
-        m_flade.setParent(nullptr);
-        m_proxy = scene->addWidget(&m_flade);
-        scene->setSceneRect(m_proxy->boundingRect());
-        m_view = new SkaleretVisning(scene, &m_board);
-        const QColor baggrund = m_board.palette().color(QPalette::Window);
-        m_view->setBackgroundBrush(baggrund);
-        m_board.layout()->addWidget(m_view);
+        iVisning();
         m_board.setMinimumSize(0, 0);
         m_board.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_inhibitor.inhibit(QStringLiteral("Tavlen vises på fuld skærm"));
@@ -155,24 +200,17 @@ void TavleSkaerm::visPaa(QScreen* screen) {
 }
 
 void TavleSkaerm::tilVindue() {
-    if (!m_skaerm && !m_view)
+    if (!m_skaerm)
         return;
     m_skaerm = nullptr;
     m_escape->setEnabled(false);
     m_inhibitor.release();
-    m_proxy->setWidget(nullptr);
-    m_proxy = nullptr;
-    m_board.layout()->removeWidget(m_view);
-    QGraphicsScene* scene = m_view->scene();
-    delete m_view;
-    m_view = nullptr;
-    delete scene;
-    m_flade.setParent(&m_board);
-    m_board.layout()->addWidget(&m_flade);
-    m_flade.show();
     m_board.showNormal();
-    m_board.setMinimumSize(m_min);
-    m_board.setMaximumSize(m_max);
+    // A board fitted to a small screen comes back fitted.
+    if (m_tilpasset.isEmpty())
+        udAfVisning();
+    else
+        m_board.setFixedSize(m_tilpasset);
     // Back where it was, or on the panel's screen when that place is gone.
     QRect g = m_vindue;
     const QScreen* s = QGuiApplication::screenAt(g.center());

@@ -15,7 +15,8 @@ class QShortcut;
 
 // The board on a screen of its own ("Tavle på skærm"): full screen on the chosen
 // screen with its drawn surface scaled uniformly to fill it, and back as a window.
-// The chosen screen is remembered by name in a small file beside the options.
+// The chosen screen is remembered by name in a small file beside the options. On a
+// screen smaller than the board the window shows the surface scaled down to fit.
 class TavleSkaerm : public QObject {
     Q_OBJECT
 
@@ -33,13 +34,18 @@ public:
     // Full screen on the remembered screen, when it is there and not the panel's.
     void genopret();
 
+    // A board whose frame (its size and ramme, the title bar the desktop adds) does
+    // not fit omraade becomes a window of the same proportions that fits, showing the
+    // surface scaled down; a board that fits stays as it is.
+    void tilpas(const QRect& omraade, const QSize& ramme);
+
     void visPaa(QScreen* screen);
     void tilVindue();
     // Run when a screen goes away: a board shown there comes back as a window.
     void skaermFjernet(QScreen* screen);
 
     QScreen* skaerm() const { return m_skaerm; }
-    // The surface's scale while full screen; 1 as a window.
+    // The surface's scale while full screen or fitted to a small screen; 1 otherwise.
     double skala() const;
     QGraphicsView* visning() const { return m_view; }
     QString filnavn() const { return m_fil; }
@@ -47,6 +53,9 @@ public:
 private:
     void fyldMenu();
     void husk(const QString& navn);
+    // The surface moves into a scaling view that fills the board, and back.
+    void iVisning();
+    void udAfVisning();
 
     QWidget& m_board;
     QWidget& m_flade;
@@ -60,5 +69,6 @@ private:
     QRect m_vindue;
     QSize m_min;
     QSize m_max;
+    QSize m_tilpasset; // the fitted window's size; empty when the board fits
     ScreenSaverInhibitor m_inhibitor;
 };

@@ -78,8 +78,9 @@ void TavlixVinduer::makeVinduer() {
           static_cast<QWidget*>(infoform.get()), static_cast<QWidget*>(urlform.get()),
           static_cast<QWidget*>(egenskabsform.get())})
         w->setAttribute(Qt::WA_QuitOnClose, false);
+    // The board's surface is a window of its own while it is shown scaled.
     for (QWidget* w :
-         {static_cast<QWidget*>(mainform.get()), static_cast<QWidget*>(&k),
+         {static_cast<QWidget*>(mainform.get()), mainform->flade, static_cast<QWidget*>(&k),
           static_cast<QWidget*>(spmForm.get()), static_cast<QWidget*>(deltagerform.get()),
           static_cast<QWidget*>(emneform.get()), static_cast<QWidget*>(egenskabsform.get())})
         hints->addWindow(w);
@@ -158,12 +159,16 @@ bool TavlixVinduer::gemOptions() {
 }
 
 void TavlixVinduer::show() {
-    if (!styring->options().hasMainPos) {
-        // Room for the title bars the desktop adds.
-        const QSize ramme(0, 40);
-        const auto p =
-            WindowPlacement::firstStart(QGuiApplication::primaryScreen()->availableGeometry(),
-                                        mainform->size() + ramme, kontrolform->size() + ramme);
+    // Room for the frames the desktop adds: title bar and borders.
+    const QSize ramme(16, 40);
+    const bool husket = styring->options().hasMainPos;
+    const QScreen* skaerm = husket ? QGuiApplication::screenAt(mainform->pos()) : nullptr;
+    const QRect omraade = (skaerm ? skaerm : QGuiApplication::primaryScreen())->availableGeometry();
+    // A board larger than its screen shows scaled down to fit it.
+    tavleSkaerm->tilpas(omraade, ramme);
+    if (!husket) {
+        const auto p = WindowPlacement::firstStart(omraade, mainform->size() + ramme,
+                                                   kontrolform->size() + ramme);
         mainform->move(p.board);
         kontrolform->move(p.panel);
     }
