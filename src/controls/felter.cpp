@@ -42,6 +42,8 @@ void TFelter::SetStartNr(int v) {
         OldNr = -1;
     }
     FStartNr = v;
+    if (FRulBar)
+        FRulBar->SetPosition(v);
     if (GyldigFelt(OverNr))
         FFelt[OverNr].FSit = siNormal;
     if (CompoMade && FOnStartNr)
@@ -54,8 +56,7 @@ void TFelter::SetAntalIalt(int v) {
     if (v == FAntalIalt)
         return;
     FAntalIalt = v;
-    FelterBeregnet = false;
-    update();
+    NyLayout();
 }
 
 void TFelter::SetRulBar(TRulBar* v) {
@@ -65,18 +66,15 @@ void TFelter::SetRulBar(TRulBar* v) {
             FAntalIalt = FAntalFelter;
         // The bar is not ours and may outlive the grid.
         v->SetOnChange([self = QPointer<TFelter>(this)] {
-            if (self) {
-                self->FelterBeregnet = false;
-                self->update();
-            }
+            if (self)
+                self->NyLayout();
         });
         v->SetOnPosition([self = QPointer<TFelter>(this)](int position) {
             if (self)
                 self->SetStartNr(position);
         });
-        FelterBeregnet = false;
     }
-    update();
+    NyLayout();
 }
 
 void TFelter::SikrFelt(int n) {
@@ -152,13 +150,17 @@ void TFelter::EnabledAll(bool Aktiv) {
 }
 
 void TFelter::FeltRammeChange() {
-    FelterBeregnet = false;
     if (FFeltRamme->Omrids())
         FBrugOmrids = false;
-    update();
+    NyLayout();
 }
 
-void TFelter::BeregnFelter(TCanvas& Can) {
+void TFelter::Beregn() {
+    TPropVar::Beregn();
+    BeregnFelter();
+}
+
+void TFelter::BeregnFelter() {
     const TXFeltRamme& f = *FFeltRamme;
     FFelt.resize(qMax(FAntalFelter, 0));
     if (FAntalFelter <= 0)
@@ -170,7 +172,8 @@ void TFelter::BeregnFelter(TCanvas& Can) {
     if (FRulBar) {
         if (FAntalIalt < FAntalFelter)
             FAntalIalt = FAntalFelter;
-        FRulBar->Beregn(Can, CompoRekt, FAntalIalt - FAntalFelter);
+        FRulBar->Beregn(CompoRekt, FAntalIalt - FAntalFelter);
+        FRulBar->SetPosition(FStartNr);
         const int plads = FRulBar->Bredde() + FRulBar->Afstand() + 1;
         if (FRulBar->Lodret())
             b -= plads;
@@ -183,34 +186,10 @@ void TFelter::BeregnFelter(TCanvas& Can) {
     FFeltHojde = c / FAntalLodret;
     left += (b % FAntalVandret) / 2;
     top += (c % FAntalLodret) / 2;
-
-    int x = left;
-    int y = top;
-    const int r = f.Bredde();
-    for (int i = 0; i < FAntalFelter; ++i) {
-        TFelt& felt = FFelt[i];
-        felt.Nummer = i;
-        felt.X1 = x;
-        felt.Y1 = y;
-        felt.X2 = x + FFeltBredde;
-        felt.Y2 = y + FFeltHojde;
-        felt.YR = TRect{felt.X1, felt.Y1, felt.X2, felt.Y2};
-        felt.IR = felt.YR.Shrunk(r);
-        if (!FNumLodret) {
-            if ((i + 1) % FAntalVandret != 0) {
-                x = felt.X2 + f.AfstandLodret();
-            } else {
-                x = left;
-                y = felt.Y2 + f.AfstandVandret();
-            }
-        } else if ((i + 1) % FAntalLodret != 0) {
-            y = felt.Y2 + f.AfstandVandret();
-        } else {
-            x = felt.X2 + f.AfstandLodret();
-            y = top;
-        }
-    }
-    FelterBeregnet = !f.TilpasAlign();
+    PlacerFelter(
+        FFelt, left, top, f, [this](int) { return FFeltBredde; },
+        [this](int) { return FFeltHojde; });
+    FelterBeregnet = true;
     CompoMade = true;
 }
 
@@ -252,13 +231,10 @@ void TFelter::Paint(TCanvas& Can) {
     TPropVar::Paint(Can);
     if (FAntalFelter == 0)
         return;
-    BeregnFelter(Can);
     for (int i = 0; i < FAntalFelter; ++i)
         TegnFelt(Can, i);
-    if (FRulBar) {
-        FRulBar->SetPosition(FStartNr);
+    if (FRulBar)
         FRulBar->Paint(Can);
-    }
 }
 
 void TFelter::TegnStraks(const QRegion& Region) {

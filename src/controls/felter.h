@@ -71,7 +71,7 @@ public:
 
 protected:
     void Paint(TCanvas& Can) override;
-    void BeregnFelter(TCanvas& Can);
+    void Beregn() override;
 
     // Paints field i again at once, and nothing else of the control.
     void MalFelt(int i);
@@ -93,6 +93,7 @@ protected:
     std::function<void()> FOnStartNr;
 
 private:
+    void BeregnFelter();
     void FeltRammeChange();
 
     std::unique_ptr<TXFeltRamme> FFeltRamme;

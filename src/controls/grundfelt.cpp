@@ -2,7 +2,6 @@
 
 #include "canvas.h"
 
-#include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -43,7 +42,7 @@ TRammeFelt::TRammeFelt(QWidget* parent)
     FGrundRamme->SetBredde(1);
     FGrundRamme->SetArt(rtUd);
     FGrundRamme->SetOnChange([this](TXRamme*) { GrundRammeChange(); });
-    JusterBoern();
+    BeregnGrund();
 }
 
 TRammeFelt::~TRammeFelt() = default;
@@ -53,51 +52,38 @@ void TRammeFelt::SetGrundBitmap(const QImage& v) {
     update();
 }
 
-TRect TRammeFelt::AdjustClientRect() {
-    if (CompoBeregnet)
-        return CompoRekt;
-    if (FGrundRamme->NytClientRekt()) {
-        BeregnCompo();
-        return CompoRekt;
-    }
-    return TRect{0, 0, width(), height()}.Shrunk(FGrundRamme->Bredde());
-}
-
-void TRammeFelt::JusterBoern() {
-    const TRect r = AdjustClientRect();
-    const QMargins m(r.Left, r.Top, width() - r.Right, height() - r.Bottom);
-    if (m == FBoernMargins)
-        return;
-    FBoernMargins = m;
-    setContentsMargins(m);
+TRect TRammeFelt::AdjustClientRect() const {
+    if (FGrundRamme->TilpasAlign() && !FGrundRamme->NytClientRekt())
+        return TRect{0, 0, width(), height()}.Shrunk(FGrundRamme->Bredde());
+    return CompoRekt;
 }
 
 void TRammeFelt::resizeEvent(QResizeEvent* event) {
     TGrundFelt::resizeEvent(event);
-    JusterBoern();
+    Beregn();
 }
 
-void TRammeFelt::BeregnCompo() {
+void TRammeFelt::Beregn() {
+    BeregnGrund();
+}
+
+void TRammeFelt::BeregnGrund() {
     const TXCompoRamme& g = *FGrundRamme;
     const int cx1 = g.Bredde() + g.AfstandLodret() + g.EkstraVenstre();
     const int cy1 = g.Bredde() + g.AfstandVandret() + g.EkstraOppe();
     const int cx2 = width() - (g.Bredde() + g.AfstandLodret() + g.EkstraHojre()) - 1;
     const int cy2 = height() - (g.Bredde() + g.AfstandVandret() + g.EkstraNede()) - 1;
     CompoRekt = TRect{cx1, cy1, cx2, cy2};
-}
-
-void TRammeFelt::BeregnGrund() {
-    BeregnCompo();
-    const int b = FGrundRamme->Bredde();
+    const int b = g.Bredde();
     IndreRekt = TRect{b, b, width() - b, height() - b};
     GrundRekt = TRect{0, 0, width() - 1, height() - 1};
-    const bool varBeregnet = CompoBeregnet;
-    CompoBeregnet = !FGrundRamme->TilpasAlign();
-    // Children move into the content rectangle once it is known; not from
-    // inside the paint itself.
-    if (CompoBeregnet != varBeregnet)
-        QMetaObject::invokeMethod(
-            this, [this] { JusterBoern(); }, Qt::QueuedConnection);
+    // The child controls follow the client area at once.
+    const TRect r = AdjustClientRect();
+    const QMargins m(r.Left, r.Top, width() - r.Right, height() - r.Bottom);
+    if (m != FBoernMargins) {
+        FBoernMargins = m;
+        setContentsMargins(m);
+    }
 }
 
 void TRammeFelt::TegnGrund(TCanvas& Can) {
@@ -108,12 +94,10 @@ void TRammeFelt::TegnGrund(TCanvas& Can) {
 
 void TRammeFelt::Paint(TCanvas& Can) {
     TGrundFelt::Paint(Can);
-    BeregnGrund();
     TegnGrund(Can);
 }
 
 void TRammeFelt::GrundRammeChange() {
-    CompoBeregnet = false;
-    JusterBoern();
+    Beregn();
     update();
 }

@@ -55,18 +55,19 @@ public:
     Qt::CursorShape CursorOver() const { return FCursorOver; }
     void SetCursorOver(Qt::CursorShape v) { FCursorOver = v; }
 
-    // The area in which aligned child controls are placed.
-    TRect AdjustClientRect();
+    // The area in which aligned child controls are placed: the content rectangle,
+    // or just inside the frame while the frame follows the alignment and has no
+    // client area of its own.
+    TRect AdjustClientRect() const;
 
 protected:
     void Paint(TCanvas& Can) override;
     void resizeEvent(QResizeEvent* event) override;
 
-    void BeregnCompo();
-    void BeregnGrund();
+    // Lays the control out for its size and settings. Called on every resize and
+    // every change that shapes the layout, so a paint only reads the result.
+    virtual void Beregn();
     void TegnGrund(TCanvas& Can);
-    // Lays the child controls out again in the current client area.
-    void JusterBoern();
 
     TRect GrundRekt;
     TRect CompoRekt;
@@ -74,9 +75,9 @@ protected:
     // The hovered field's inner rectangle, where the pointer shows CursorOver; set
     // only by the hover (TagOver), never by a layout.
     TRect InRekt;
-    bool CompoBeregnet = false;
 
 private:
+    void BeregnGrund();
     void GrundRammeChange();
 
     std::unique_ptr<TXCompoRamme> FGrundRamme;

@@ -145,8 +145,7 @@ void TMusOver::NytFelt(bool Aktiv) {
             FFelt[NewNr].FSit = siAktiv;
         OldNr = NewNr;
     }
-    FelterBeregnet = false;
-    update();
+    NyLayout();
 }
 
 void TMusOver::FjernFelt() {
@@ -163,8 +162,7 @@ void TMusOver::FjernFelt() {
         NewNr = -1;
         OldNr = -1;
     }
-    FelterBeregnet = false;
-    update();
+    NyLayout();
 }
 
 bool TMusOver::SpringesOver(int i) const {
@@ -273,8 +271,6 @@ void TMusOver::KnapUdseende(int RammeBredde) {
 
 void TMusOver::StartNrSkiftet() {
     MalFelter();
-    if (RulBar())
-        RulBar()->SetPosition(StartNr());
     if (FNytStartNr)
         FNytStartNr(this);
 }

@@ -2,6 +2,8 @@
 
 #include "grundfelt.h"
 
+#include <QList>
+
 // The state of one field.
 enum TFeltSit : quint8 { siNormal, siAktiv, siOver, siOverAktiv, siInAktiv };
 
@@ -36,15 +38,9 @@ public:
     bool NumLodret() const { return FNumLodret; }
     void SetNumLodret(bool v) { SetLayout(FNumLodret, v); }
     int FeltBredde() const { return FFeltBredde; }
-    void SetFeltBredde(int v) {
-        FFeltBredde = v;
-        update();
-    }
+    void SetFeltBredde(int v) { SetLayout(FFeltBredde, v); }
     int FeltHojde() const { return FFeltHojde; }
-    void SetFeltHojde(int v) {
-        FFeltHojde = v;
-        update();
-    }
+    void SetFeltHojde(int v) { SetLayout(FFeltHojde, v); }
     TRammeType Reaktion() const { return FReaktion; }
     void SetReaktion(TRammeType v) { FReaktion = v; }
     TRammeType OverReaktion() const { return FOverReaktion; }
@@ -71,14 +67,52 @@ protected:
     // opened: that is no focus change inside the form.
     static bool FormFokus(const QFocusEvent* event);
 
-    // Stores a setting that shapes the layout: on change the layout is stale
-    // and the control is painted again.
+    // Stores a setting that shapes the layout: on change the control is laid out
+    // again at once and painted again.
     template <typename T> void SetLayout(T& field, T v) {
         if (field == v)
             return;
         field = v;
+        NyLayout();
+    }
+    // The settings changed: the fields are laid out again, also where they keep
+    // their places on a resize.
+    void NyLayout() {
         FelterBeregnet = false;
+        Beregn();
         update();
+    }
+    // Places the first AntalFelter fields from (Left, Top), row by row or, under
+    // NumLodret, column by column, with F's gaps between them; field i is
+    // Bredde(i) wide and Hojde(i) high, its inner rectangle inside F's width.
+    template <typename TF, typename B, typename H>
+    void PlacerFelter(QList<TF>& Felter, int Left, int Top, const TXRamme& F, B Bredde,
+                      H Hojde) const {
+        int x = Left;
+        int y = Top;
+        for (int i = 0; i < FAntalFelter; ++i) {
+            TF& c = Felter[i];
+            c.Nummer = i;
+            c.X1 = x;
+            c.Y1 = y;
+            c.X2 = x + Bredde(i);
+            c.Y2 = y + Hojde(i);
+            c.YR = TRect{c.X1, c.Y1, c.X2, c.Y2};
+            c.IR = c.YR.Shrunk(F.Bredde());
+            if (!FNumLodret) {
+                if ((i + 1) % FAntalVandret != 0) {
+                    x = c.X2 + F.AfstandLodret();
+                } else {
+                    x = Left;
+                    y = c.Y2 + F.AfstandVandret();
+                }
+            } else if ((i + 1) % FAntalLodret != 0) {
+                y = c.Y2 + F.AfstandVandret();
+            } else {
+                x = c.X2 + F.AfstandLodret();
+                y = Top;
+            }
+        }
     }
     void TilpasAntalFelter() {
         SetLayout(FAntalFelter, qMin(FOensketFelter, FAntalVandret * FAntalLodret));
@@ -143,7 +177,11 @@ protected:
     int NewNr = 0;
     int OldNr = 0;
     int OverNr = 0;
+    // The fields have been laid out once: clicks, hover and repaints of single
+    // fields wait for it.
     bool CompoMade = false;
+    // The fields are laid out for the current settings; a grid whose fields keep
+    // their places on a resize lays them out again only when this is false.
     bool FelterBeregnet = false;
     // Pointer flags of the interactive grids.
     bool MusMove = false;

@@ -62,7 +62,7 @@ public:
     int AfstandLodret() const { return FAfstandLodret; }
     void SetAfstandLodret(int v) { Change(FAfstandLodret, v); }
     TKlikType KlikType() const { return FKlikType; }
-    void SetKlikType(TKlikType v) { FKlikType = v; }
+    void SetKlikType(TKlikType v) { Change(FKlikType, v); }
     bool IndreFelt() const { return FIndreFelt; }
     void SetIndreFelt(bool v) { Write(FIndreFelt, v); }
     int EkstraHojre() const { return FEkstraHojre; }

@@ -16,8 +16,9 @@ public:
 
     virtual ~TRulBar() = default;
 
-    // Sizes the bar inside Rekt for Antal scroll positions.
-    virtual void Beregn(TCanvas& Can, const TRect& Rekt, int Antal) = 0;
+    // Sizes the bar inside Rekt for Antal scroll positions; part of the grid's
+    // layout, never of its paint.
+    virtual void Beregn(const TRect& Rekt, int Antal) = 0;
     virtual int Bredde() const = 0;
     virtual int Afstand() const = 0;
     virtual bool Lodret() const = 0;

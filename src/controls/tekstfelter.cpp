@@ -53,11 +53,13 @@ void TBitmapFelter::TegnBitmap(TCanvas& Can, int i) {
         FFeltBitmap->PutBitmapListe(i + StartNr(), Can, FFelt[i].IR, FFelt[i].FSit);
 }
 
+void TBitmapFelter::Beregn() {
+    TFelter::Beregn();
+    FFeltBitmap->SetAntal(FAntalFelter);
+}
+
 void TBitmapFelter::Paint(TCanvas& Can) {
     TFelter::Paint(Can);
-    if (FAntalFelter == 0)
-        return;
-    FFeltBitmap->SetAntal(FAntalFelter);
     for (int i = 0; i < FAntalFelter; ++i)
         TegnBitmap(Can, i);
 }

@@ -36,6 +36,7 @@ public:
     void SlutTimer();
 
 protected:
+    void Beregn() override;
     void Paint(TCanvas& Can) override;
     void TegnBitmap(TCanvas& Can, int i);
     void TimerTik();

@@ -30,7 +30,7 @@ TXFelter::TXFelter(QWidget* parent)
          {static_cast<TXRamme*>(FFeltRamme.get()), static_cast<TXRamme*>(FSkemaRamme.get())}) {
         r->SetFarveFelt(true);
         r->SetFeltFarve(clBtnFace);
-        r->SetOnChange([this](TXRamme*) { update(); });
+        r->SetOnChange([this](TXRamme*) { NyLayout(); });
     }
 }
 
@@ -104,6 +104,13 @@ void TXFelter::EnabledAll(bool Enabled) {
     update();
 }
 
+void TXFelter::Beregn() {
+    TPropVar::Beregn();
+    // Without TilpasAlign the cells keep their places when the control is resized.
+    if (!FelterBeregnet || FFeltRamme->TilpasAlign())
+        BeregnFelter();
+}
+
 void TXFelter::BeregnFelter() {
     const TXFeltRamme& F = *FFeltRamme;
     const TXListeRamme& S = *FSkemaRamme;
@@ -120,23 +127,17 @@ void TXFelter::BeregnFelter() {
             DelLaengde(CompoRekt.Right - left, V, S.FeltBredde(), F.AfstandLodret(), left);
         FFeltHojde = DelLaengde(CompoRekt.Bottom - top, L, S.FeltHojde(), F.AfstandVandret(), top);
     }
+    // The header sizes go by the row-by-row positions, also under NumLodret.
+    PlacerFelter(
+        FFelt, left, top, F,
+        [&](int i) { return i % V == 0 && S.FeltBredde() != 0 ? S.FeltBredde() : FFeltBredde; },
+        [&](int i) { return i < V && S.FeltHojde() != 0 ? S.FeltHojde() : FFeltHojde; });
 
     const TRetning ret = S.Retning();
-    int x = left;
-    int y = top;
     for (int i = 0; i < FFelt.size(); ++i) {
         TXFelt& c = FFelt[i];
-        c.Nummer = i;
-        c.X1 = x;
-        c.Y1 = y;
-        c.X2 = x + FFeltBredde;
-        c.Y2 = y + FFeltHojde;
         const bool forsteKolonne = i % V == 0;
         const bool forsteRaekke = i < V;
-        if (forsteKolonne && S.FeltBredde() != 0)
-            c.X2 = c.X1 + S.FeltBredde();
-        if (forsteRaekke && S.FeltHojde() != 0)
-            c.Y2 = c.Y1 + S.FeltHojde();
         if (i == 0)
             c.SkemaFelt = ret != reIngen;
         else if (forsteKolonne)
@@ -145,24 +146,7 @@ void TXFelter::BeregnFelter() {
             c.SkemaFelt = ret == reVandret || ret == reBegge;
         else
             c.SkemaFelt = false;
-
-        c.YR = TRect{c.X1, c.Y1, c.X2, c.Y2};
         c.SIR = c.YR.Shrunk(S.Bredde() + (S.IndreFelt() ? F.Bredde() : 0));
-        c.IR = c.YR.Shrunk(F.Bredde());
-
-        if (!FNumLodret) {
-            if ((i + 1) % V != 0) {
-                x = c.X2 + F.AfstandLodret();
-            } else {
-                x = left;
-                y = c.Y2 + F.AfstandVandret();
-            }
-        } else if ((i + 1) % L != 0) {
-            y = c.Y2 + F.AfstandVandret();
-        } else {
-            x = c.X2 + F.AfstandLodret();
-            y = top;
-        }
 
         if (i == 0 && S.NoNulMus()) {
             c.NoRespons = true;
@@ -189,7 +173,7 @@ void TXFelter::BeregnFelter() {
             break;
         }
     }
-    FelterBeregnet = !F.TilpasAlign();
+    FelterBeregnet = true;
     CompoMade = true;
 }
 
@@ -250,10 +234,6 @@ void TXFelter::Paint(TCanvas& Can) {
                 FTegnCeller.append(i);
     } else {
         TPropVar::Paint(Can);
-        if (FAntalFelter <= 0)
-            return;
-        if (!FelterBeregnet)
-            BeregnFelter();
         for (int i = 0; i < AntalCeller(); ++i)
             FTegnCeller.append(i);
     }

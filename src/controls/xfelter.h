@@ -54,10 +54,10 @@ public:
     // active and hovered numbers stay.
     void EnabledAll(bool Enabled);
 
-    void BeregnFelter();
     void TegnFelt(TCanvas& Can, int i);
 
 protected:
+    void Beregn() override;
     void paintEvent(QPaintEvent* event) override;
     void Paint(TCanvas& Can) override;
     // Repaints cell i at once, frame, bitmap and text, and nothing else of the control.
@@ -72,6 +72,7 @@ protected:
     QList<int> FTegnCeller;
 
 private:
+    void BeregnFelter();
     void Laengde(int FeltNr);
     void TegnRamme(TXRamme& R, TCanvas& Can, const TRect& r, quint8 s);
 

@@ -39,11 +39,13 @@ void TXBitmap::TegnBitmap(TCanvas& Can, int i) {
     FFeltBitmap->PutBitmapListe(i, Can, f.SkemaFelt ? f.SIR : f.IR, f.FSit);
 }
 
+void TXBitmap::Beregn() {
+    TXFelter::Beregn();
+    FFeltBitmap->SetAntal(FAntalFelter);
+}
+
 void TXBitmap::Paint(TCanvas& Can) {
     TXFelter::Paint(Can);
-    if (FTegnCeller.isEmpty())
-        return;
-    FFeltBitmap->SetAntal(FAntalFelter);
     for (int i : FTegnCeller)
         TegnBitmap(Can, i);
 }

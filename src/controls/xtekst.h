@@ -21,6 +21,7 @@ public:
     void TegnBitmap(TCanvas& Can, int i);
 
 protected:
+    void Beregn() override;
     void Paint(TCanvas& Can) override;
 
 private:

@@ -73,6 +73,7 @@ private slots:
     void tekstFeltPixelsMatchFullPaint_data();
     void tekstFeltPixelsMatchFullPaint();
     void tekstHojdeUsesControlFont();
+    void laidOutBeforeAnyPaint();
     void childAreaFollowsContentRect_data();
     void childAreaFollowsContentRect();
     void rulBarTakesItsPlaceAndScrolls();
@@ -425,22 +426,58 @@ void TstFelter::sharedStyleRepaintsLastGrid() {
     stil.SetMargenVenstre(4);
 }
 
+// Layout is made by the settings and the size, never by a paint: a click or a text
+// that comes before the next paint finds the fields where they are shown.
+void TstFelter::laidOutBeforeAnyPaint() {
+    TTekstFelter g;
+    wordBoard(g);
+    QCOMPARE(g.Felt().size(), 30);
+    QCOMPARE(g.Felt()[29].YR, (TRect{23 + 38 * 29, 14, 57 + 38 * 29, 58}));
+
+    TCompoTekst stil;
+    QWidget form;
+    form.resize(133, 538);
+    auto& l = *new TListe(&form);
+    l.resize(133, 538);
+    l.SetAntalLodret(8);
+    l.SetAntalFelter(3);
+    l.SetAntalIalt(3);
+    l.SetCompoTekst(&stil);
+    QList<int> klik;
+    l.SetOnMus([&](QObject*, Qt::MouseButton, int nr) { klik << nr; });
+    QVERIFY(visFaerdig(form));
+    // A resize moves the fields at once, and a paint does not move them again:
+    // a click before the next paint hits the field drawn there.
+    l.resize(133, 269);
+    const TRect felt = l.Felt()[2].YR;
+    QVERIFY(felt.Bottom < 269);
+    render(l);
+    QCOMPARE(l.Felt()[2].YR, felt);
+    QTest::mouseClick(&l, Qt::LeftButton, {}, midt(l, 2));
+    QCOMPARE(klik, QList<int>{2});
+    // An item added and written at once is drawn at once, in its own field.
+    PaintLog log(&l);
+    l.NytFelt(false);
+    l.TekstFelt(3, QStringLiteral("Ny"));
+    QCOMPARE(log.regions.size(), 1);
+    QVERIFY(log.regions[0].contains(l.Felt()[3].YR.ToQRectInclusive()));
+}
+
 void TstFelter::childAreaFollowsContentRect_data() {
     QTest::addColumn<bool>("nytClientRekt");
     QTest::addColumn<bool>("tilpasAlign");
-    QTest::addColumn<QMargins>("before");
-    QTest::addColumn<QMargins>("after");
+    QTest::addColumn<QMargins>("margins");
     const QMargins frame(2, 2, 2, 2), compo(7, 5, 8, 6);
-    QTest::newRow("inside the frame until painted") << false << false << frame << compo;
-    QTest::newRow("content rectangle at once") << true << false << compo << compo;
-    QTest::newRow("while designing") << false << true << frame << frame;
+    QTest::newRow("content rectangle") << false << false << compo;
+    QTest::newRow("own client area") << true << false << compo;
+    QTest::newRow("while designing") << false << true << frame;
+    QTest::newRow("own client area while designing") << true << true << compo;
 }
 
 void TstFelter::childAreaFollowsContentRect() {
     QFETCH(bool, nytClientRekt);
     QFETCH(bool, tilpasAlign);
-    QFETCH(QMargins, before);
-    QFETCH(QMargins, after);
+    QFETCH(QMargins, margins);
     TRammeFelt g;
     g.resize(200, 100);
     g.GrundRamme()->SetBredde(2);
@@ -448,10 +485,11 @@ void TstFelter::childAreaFollowsContentRect() {
     g.GrundRamme()->SetAfstandVandret(3);
     g.GrundRamme()->SetNytClientRekt(nytClientRekt);
     g.GrundRamme()->SetTilpasAlign(tilpasAlign);
-    QCOMPARE(g.contentsMargins(), before);
+    // At once, before any paint, and a paint changes nothing.
+    QCOMPARE(g.contentsMargins(), margins);
     render(g);
     QCoreApplication::processEvents();
-    QCOMPARE(g.contentsMargins(), after);
+    QCOMPARE(g.contentsMargins(), margins);
 }
 
 namespace {
@@ -462,7 +500,7 @@ public:
     int positioner = -1;
     int position = -1;
     QList<QPoint> presses;
-    void Beregn(TCanvas&, const TRect&, int antal) override { positioner = antal; }
+    void Beregn(const TRect&, int antal) override { positioner = antal; }
     int Bredde() const override { return 10; }
     int Afstand() const override { return 3; }
     bool Lodret() const override { return true; }

@@ -329,7 +329,7 @@ void TstRamme::notifications_data() {
     row(
         "AfstandLodret", [](TXRamme& f, bool o) { f.SetAfstandLodret(o); }, 0, 1);
     row(
-        "KlikType", [](TXRamme& f, bool o) { f.SetKlikType(o ? ktIngen : ktLodret); }, 0, 0);
+        "KlikType", [](TXRamme& f, bool o) { f.SetKlikType(o ? ktIngen : ktLodret); }, 0, 1);
     row(
         "IndreFelt", [](TXRamme& f, bool o) { f.SetIndreFelt(o); }, 1, 1);
     row(

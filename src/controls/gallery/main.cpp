@@ -2,6 +2,7 @@
 // look at and try by hand.
 #include "gallery.h"
 #include "skemapage.h"
+#include "tavlixregler.h"
 #include "toolknabber.h"
 
 #include <QApplication>
@@ -14,9 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kConsonants = QStringLiteral("BCDFGHJKLMNPQRSTVWXZ");
-const QString kVowels = QStringLiteral("AEIOUYÆØÅ");
 
 QWidget* boardPage() {
     auto* page = new QWidget;
@@ -51,9 +49,11 @@ QWidget* boardPage() {
     auto* letterCol = new QVBoxLayout;
     row->addLayout(letterCol, 1);
     letterCol->addWidget(gallery::header(QStringLiteral("Konsonanter"), page));
-    letterCol->addWidget(gallery::letterBoard(page, stil, kConsonants, 2, 10, clWhite, clCream));
+    letterCol->addWidget(
+        gallery::letterBoard(page, stil, Regler::konsonanter, 2, 10, clWhite, clCream));
     letterCol->addWidget(gallery::header(QStringLiteral("Vokaler"), page));
-    letterCol->addWidget(gallery::letterBoard(page, stil, kVowels, 1, 9, clCream, clMoneyGreen));
+    letterCol->addWidget(
+        gallery::letterBoard(page, stil, Regler::vokaler, 1, 9, clCream, clMoneyGreen));
     letterCol->addStretch(1);
     letterCol->addWidget(gallery::header(QStringLiteral("Kategori"), page));
 
@@ -132,7 +132,7 @@ QWidget* keyboardPage() {
     stil->SetAktivVandret(1);
     stil->SetAktivLodret(1);
     g->SetCompoTekst(stil);
-    const QStringList alle = gallery::letters(kConsonants + kVowels);
+    const QStringList alle = gallery::letters(Regler::konsonanter + Regler::vokaler);
     g->SetTekstListe(alle);
     g->SetOnMus([g](QObject*, Qt::MouseButton, int nr) {
         gallery::log(QStringLiteral("Tastatur: felt %1, \"%2\"").arg(nr).arg(g->TekstListe()[nr]));
