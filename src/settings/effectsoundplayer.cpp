@@ -21,21 +21,55 @@ bool playable(const QString& path) {
     return readWavHeader(file.read(headerBytes), file.size()).has_value();
 }
 
+bool anyLoading(const QList<QSoundEffect*>& sounds) {
+    return std::any_of(sounds.cbegin(), sounds.cend(), [](const QSoundEffect* sound) {
+        return sound->status() == QSoundEffect::Loading;
+    });
+}
+
+int leftBehind = 0;
+
+// The effects of a player that went while some still loaded. Deleting an effect
+// blocks until every load in progress ends, so they go together once none loads.
+class LeftBehind : public QObject {
+public:
+    explicit LeftBehind(const QList<QSoundEffect*>& sounds) : m_sounds(sounds) {
+        for (QSoundEffect* sound : sounds) {
+            // The gone player's load handler must not run.
+            QObject::disconnect(sound, &QSoundEffect::statusChanged, nullptr, nullptr);
+            connect(sound, &QSoundEffect::statusChanged, this, &LeftBehind::deleteWhenLoaded);
+            connect(sound, &QObject::destroyed, [] { --leftBehind; });
+            ++leftBehind;
+        }
+    }
+
+private:
+    void deleteWhenLoaded() {
+        if (anyLoading(m_sounds))
+            return;
+        // Later, as this runs inside a signal of one of them.
+        for (QSoundEffect* sound : std::as_const(m_sounds))
+            sound->deleteLater();
+        deleteLater();
+    }
+
+    QList<QSoundEffect*> m_sounds;
+};
+
 } // namespace
 
 EffectSoundPlayer::EffectSoundPlayer() = default;
 
 EffectSoundPlayer::~EffectSoundPlayer() {
-    // Deleting any effect while one still loads blocks until that load ends; at
-    // the end of the program the effects are rather left to the system, cut off
-    // from this player, whose load handler must not run once it is gone.
-    if (loading()) {
-        for (QSoundEffect* sound : m_effects.values() + m_letGo)
-            QObject::disconnect(sound, &QSoundEffect::statusChanged, nullptr, nullptr);
-        return;
-    }
-    qDeleteAll(m_effects);
-    qDeleteAll(m_letGo);
+    const QList<QSoundEffect*> sounds = m_effects.values() + m_letGo;
+    if (anyLoading(sounds))
+        new LeftBehind(sounds);
+    else
+        qDeleteAll(sounds);
+}
+
+int EffectSoundPlayer::leftLoading() {
+    return leftBehind;
 }
 
 QSoundEffect* EffectSoundPlayer::effect(const QString& path) {
@@ -60,11 +94,7 @@ QSoundEffect* EffectSoundPlayer::effect(const QString& path) {
 }
 
 bool EffectSoundPlayer::loading() const {
-    const auto isLoading = [](const QSoundEffect* sound) {
-        return sound->status() == QSoundEffect::Loading;
-    };
-    return std::any_of(m_effects.cbegin(), m_effects.cend(), isLoading) ||
-           std::any_of(m_letGo.cbegin(), m_letGo.cend(), isLoading);
+    return anyLoading(m_effects.values()) || anyLoading(m_letGo);
 }
 
 void EffectSoundPlayer::letGo(const QString& path) {

@@ -27,6 +27,8 @@ public:
     bool isPlaying(const QString& path) const;
     // The files loaded or loading.
     QStringList loaded() const;
+    // Effects of destroyed players that still wait for their loads to end.
+    static int leftLoading();
 
 private:
     // Null for a file that cannot be played whole.

@@ -162,16 +162,20 @@ private slots:
     }
 
     // A player destroyed while its files still load leaves the effects behind;
-    // their finished loads must not reach the destroyed player.
+    // their finished loads must not reach the destroyed player, and they go once
+    // every load has ended.
     void goneWhileLoading() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Lang.wav"));
+        const QString other = dir.filePath(QStringLiteral("Kort.wav"));
         writeFile(path, pcmWav(44100 * 20));
+        writeFile(other, pcmWav());
         auto player = std::make_unique<CountingPlayer>();
-        player->keepLoaded({path});
+        player->keepLoaded({path, other});
         QVERIFY(!player->isLoaded(path));
         player.reset();
-        QTest::qWait(1000);
+        QCOMPARE(EffectSoundPlayer::leftLoading(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(EffectSoundPlayer::leftLoading(), 0, 60000);
     }
 
     void newStartCutsOffTheOld() {
