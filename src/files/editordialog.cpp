@@ -47,6 +47,15 @@ void EditorDialog::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
+bool EditorDialog::ownedBy(const QWidget* window, const QWidget* owner) {
+    const QWindow* ownerHandle = owner->windowHandle();
+    for (const QWindow* w = window->windowHandle(); w != nullptr; w = w->transientParent()) {
+        if (w == ownerHandle)
+            return true;
+    }
+    return false;
+}
+
 void EditorDialog::placeAndOwn() {
     if (windowHandle() == nullptr)
         create();
@@ -54,7 +63,7 @@ void EditorDialog::placeAndOwn() {
     // window even when that one stays on top. Modal to its owner only: the settings
     // window beside the game stays usable.
     QWidget* owner = QApplication::activeWindow();
-    if (owner == nullptr || owner == this)
+    if (owner == nullptr || !owner->isVisible() || ownedBy(owner, this))
         owner = m_owner;
     if (owner != nullptr && owner->window()->windowHandle() != nullptr) {
         windowHandle()->setTransientParent(owner->window()->windowHandle());

@@ -39,6 +39,9 @@ protected:
 
 private:
     void placeAndOwn();
+    // True when window is owner or owned by it, directly or through other windows: owning
+    // such a window would close a loop that Qt's modality checks never leave.
+    static bool ownedBy(const QWidget* window, const QWidget* owner);
 
     QPointer<QWidget> m_centreOn;
     QPointer<QWidget> m_owner;

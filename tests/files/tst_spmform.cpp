@@ -101,6 +101,29 @@ private slots:
         QCOMPARE(lukClicks.size(), 1);
     }
 
+    // A closed window still counted active (the window system moves the activation
+    // later) is never made the owner: owning the window it was opened from closed a loop
+    // in which showing the dialog hung.
+    void closedActiveWindowIsNoOwner() {
+        QWidget panel;
+        panel.show();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        TspmForm first;
+        TspmForm second;
+        for (TspmForm* d : {&first, &second})
+            d->setPlacement(nullptr, &panel);
+        first.show();
+        QTRY_COMPARE(QApplication::activeWindow(), &first);
+        second.show();
+        QCOMPARE(second.windowHandle()->transientParent(), first.windowHandle());
+        second.hide();
+        first.hide();
+        QApplication::setActiveWindow(&second);
+        first.show();
+        QCOMPARE(first.windowHandle()->transientParent(), panel.windowHandle());
+    }
+
     // The control panel shows hints of the window's controls and learns its activation.
     void reportsHintsAndActivation() {
         TspmForm spm;
