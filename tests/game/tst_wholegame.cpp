@@ -55,7 +55,7 @@ void TstWholegame::helSpil() {
     QTest::keyClick(&k, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(m.kategoriEdit->text(), QString("Frugt"));
     QVERIFY(k.nytOrdKnap->isEnabled());
-    QVERIFY(QTest::qWaitForWindowActive(&k));
+    VinduerFixture::aktiver(k);
     QCOMPARE(VinduerFixture::tekster(m.deltagerSkema->TekstListe(), 6),
              QStringList({"", "Point", "Anna", "0", "Bo", "0"}));
 

@@ -92,6 +92,13 @@ struct VinduerFixture {
         QVERIFY(QTest::qWaitForWindowActive(v->kontrolform.get()));
     }
 
+    // Makes w the active window. Offscreen, a closed dialog stays the active window
+    // until another one asks, where a window manager would pass the activation on.
+    static void aktiver(QWidget& w) {
+        w.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
+    }
+
     Tmainform& m() { return *v->mainform; }
     Tkontrolform& k() { return *v->kontrolform; }
     Spilstyring& styring() { return *v->styring; }
