@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what Tavlix needs and runs every check: the code format, a build with
-# warnings as errors and its tests, and a bounded run of every fuzz target. Exits
-# non-zero on the first failure. CI runs exactly this.
+# warnings as errors and its tests, the tests again in a build with the address and
+# undefined-behaviour sanitizers (leaks reported), and a bounded run of every fuzz
+# target. Exits non-zero on the first failure. CI runs exactly this.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
+SANITIZE_BUILD="${TAVLIX_SANITIZE_BUILD:-$TAVLIX_ROOT/build-sanitize}"
 FUZZ_BUILD="${TAVLIX_FUZZ_BUILD:-$TAVLIX_ROOT/build-fuzz}"
 FUZZ_RUNS="${TAVLIX_FUZZ_RUNS:-20000}"
 
@@ -21,6 +23,18 @@ cmake -S "$TAVLIX_ROOT" -B "$TAVLIX_BUILD" "${TAVLIX_CONFIG[@]}" >/dev/null
 tavlix_build
 step "Tests"
 ctest --test-dir "$TAVLIX_BUILD" --output-on-failure -j2
+
+step "Build with sanitizers"
+# -O1 without debug information keeps the build and the runs quick; the program and its
+# tests only, no benchmarks or gallery.
+if [ ! -f "$SANITIZE_BUILD/build.ninja" ]; then
+    cmake -S "$TAVLIX_ROOT" -B "$SANITIZE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        "-DCMAKE_CXX_FLAGS_RELEASE=-O1" -DTAVLIX_SANITIZE=ON -DTAVLIX_BENCH=OFF \
+        -DTAVLIX_GALLERY=OFF
+fi
+cmake --build "$SANITIZE_BUILD" -j2
+step "Tests with sanitizers"
+ctest --test-dir "$SANITIZE_BUILD" --output-on-failure -j2
 
 step "Fuzz targets, $FUZZ_RUNS runs each"
 TAVLIX_FUZZ_BUILD="$FUZZ_BUILD" bash "$TAVLIX_ROOT/scripts/fuzz.sh" -runs="$FUZZ_RUNS"
