@@ -1,6 +1,7 @@
-// Editing a long topic list: one word inserted, or the selected one deleted or moved,
-// with 1 000 and 100 000 entries in the editor's list box.
+// Editing a long list in the topic and participant editors: one entry inserted, or the
+// selected one deleted or moved, with 1 000 and 100 000 entries in the editor's list box.
 #include "datafolders.h"
+#include "deltagerform.h"
 #include "emneform.h"
 #include "filelistbox.h"
 #include "spmform.h"
@@ -12,51 +13,85 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+struct Kommandoer {
+    QListWidget* liste;
+    QLineEdit* edit;
+    QAction* indsaet;
+    QAction* slet;
+    QAction* flytOp;
+};
+
+} // namespace
+
 class BenchEditors : public QObject {
     Q_OBJECT
 
 private slots:
     void edit_data() {
+        QTest::addColumn<bool>("emner");
         QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("command");
-        for (int entries : {1000, 100000}) {
-            for (const char* command : {"indsaet", "slet", "flyt op"})
-                QTest::addRow("%d %s", entries, command) << entries << QString::fromLatin1(command);
+        for (bool emner : {true, false}) {
+            for (int entries : {1000, 100000}) {
+                for (const char* command : {"indsaet", "slet", "flyt op"})
+                    QTest::addRow("%s %d %s", emner ? "emne" : "deltagere", entries, command)
+                        << emner << entries << QString::fromLatin1(command);
+            }
         }
     }
     void edit() {
+        QFETCH(bool, emner);
         QFETCH(int, entries);
         QFETCH(QString, command);
         QTemporaryDir tmp;
         DataFolders folders = DataFolders::under(tmp.path());
         folders.create();
-        QStringList lines{QStringLiteral("Dyr")};
-        for (int i = 1; i < entries; ++i)
-            lines.append(QStringLiteral("ORD%1").arg(i));
-        TextFile::write(folders.emneDir1 + QStringLiteral("/Lang.txt"), lines);
-
         TspmForm spm;
-        Temneform form(folders, spm);
-        form.loadEmnefiler();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.emneListe->setCurrentRow(0);
-        form.aEmneRediger->trigger();
-        QCOMPARE(form.nyEmneListe->count(), entries);
-        form.nyEmneListe->setCurrentRow(entries / 2);
+        std::unique_ptr<FileEditor> form;
+        Kommandoer k{};
+        if (emner) {
+            QStringList lines{QStringLiteral("Dyr")};
+            for (int i = 1; i < entries; ++i)
+                lines.append(QStringLiteral("ORD%1").arg(i));
+            TextFile::write(folders.emneDir1 + QStringLiteral("/Lang.txt"), lines);
+            auto* e = new Temneform(folders, spm);
+            form.reset(e);
+            e->loadEmnefiler();
+            e->show();
+            e->emneListe->setCurrentRow(0);
+            e->aEmneRediger->trigger();
+            k = {e->nyEmneListe, e->ordEdit, e->AinsertOrd, e->aSlet, e->aFlytUp};
+        } else {
+            // Far more names than a participant file may hold: typed or pasted in.
+            QStringList navne;
+            for (int i = 0; i < entries; ++i)
+                navne.append(QStringLiteral("Deltager %1").arg(i));
+            auto* d = new Tdeltagerform(folders, spm);
+            form.reset(d);
+            d->loadDeltagerfiler();
+            d->show();
+            d->delEdit->setText(navne.join(u'\n'));
+            d->AinsertDeltager->trigger();
+            k = {d->delListe, d->delEdit, d->AinsertDeltager, d->aSlet, d->aFlytUp};
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(k.liste->count(), entries);
+        k.liste->setCurrentRow(entries / 2);
 
-        QAction* action = command == QStringLiteral("indsaet") ? form.AinsertOrd
-                          : command == QStringLiteral("slet")  ? form.aSlet
-                                                               : form.aFlytUp;
+        QAction* action = command == QStringLiteral("indsaet") ? k.indsaet
+                          : command == QStringLiteral("slet")  ? k.slet
+                                                               : k.flytOp;
         QBENCHMARK {
-            if (action == form.AinsertOrd)
-                form.ordEdit->setText(QStringLiteral("ELEFANT"));
-            if (action == form.aSlet)
-                form.nyEmneListe->setCurrentRow(entries / 2);
+            if (action == k.indsaet)
+                k.edit->setText(QStringLiteral("ELEFANT"));
+            if (action == k.slet)
+                k.liste->setCurrentRow(entries / 2);
             QVERIFY(action->isEnabled());
             action->trigger();
             // The box is painted as after a keystroke.
-            form.nyEmneListe->viewport()->repaint();
+            k.liste->viewport()->repaint();
         }
     }
 };
