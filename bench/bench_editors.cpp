@@ -64,16 +64,19 @@ private slots:
             e->aEmneRediger->trigger();
             k = {e->nyEmneListe, e->ordEdit, e->AinsertOrd, e->aSlet, e->aFlytUp};
         } else {
-            // Far more names than a participant file may hold: typed or pasted in.
-            QStringList navne;
-            for (int i = 0; i < entries; ++i)
-                navne.append(QStringLiteral("Deltager %1").arg(i));
+            // Far more names than a participant file may hold: pasted in, a piece at a
+            // time, as a line edit holds at most 32767 characters.
             auto* d = new Tdeltagerform(folders, spm);
             form.reset(d);
             d->loadDeltagerfiler();
             d->show();
-            d->delEdit->setText(navne.join(u'\n'));
-            d->AinsertDeltager->trigger();
+            for (int i = 0; i < entries; i += 1000) {
+                QStringList navne;
+                for (int j = i; j < qMin(i + 1000, entries); ++j)
+                    navne.append(QStringLiteral("Deltager %1").arg(j));
+                d->delEdit->setText(navne.join(u'\n'));
+                d->AinsertDeltager->trigger();
+            }
             k = {d->delListe, d->delEdit, d->AinsertDeltager, d->aSlet, d->aFlytUp};
         }
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));

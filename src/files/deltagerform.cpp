@@ -133,8 +133,7 @@ void Tdeltagerform::connectActions() {
         const QStringList navne = indtastning(delEdit->text(), true, false);
         if (navne.isEmpty())
             return;
-        for (const QString& navn : navne)
-            appendEntry(navn);
+        appendEntries(navne);
         delEdit->clear();
     });
     naarUdfoert(AmakeFile, [this] {

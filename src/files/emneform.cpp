@@ -160,7 +160,7 @@ void Temneform::connectActions() {
         const QStringList linjer = indtastning(kategoriEdit->text(), false, false);
         if (linjer.isEmpty())
             return;
-        appendEntry(linjer.first());
+        appendEntries(linjer);
         kategoriEdit->clear();
         ordEdit->setFocus();
     });
@@ -168,7 +168,7 @@ void Temneform::connectActions() {
         const QStringList linjer = indtastning(ordEdit->text(), false, true);
         if (linjer.isEmpty())
             return;
-        appendEntry(linjer.first());
+        appendEntries(linjer);
         ordEdit->clear();
         if (entries.emneType() == 1)
             kategoriEdit->setFocus();

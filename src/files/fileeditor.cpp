@@ -205,9 +205,11 @@ void FileEditor::showEntries() {
     selectCurrentRow();
 }
 
-void FileEditor::appendEntry(const QString& line) {
-    m_entries->append(line);
-    m_entryBox->addItem(line);
+void FileEditor::appendEntries(const QStringList& lines) {
+    for (const QString& line : lines)
+        m_entries->append(line);
+    // One selection for all: each selection lays out every row of the box again.
+    m_entryBox->addItems(lines);
     selectCurrentRow();
 }
 

@@ -85,9 +85,9 @@ protected:
                      QAction* flytNed);
     // Shows all entries again after the whole list changed, keeping the selected one.
     void showEntries();
-    // Add an entry or replace the selected one, changing only that row of the box, so
+    // Add entries or replace the selected one, changing only those rows of the box, so
     // a long list stays quick to edit.
-    void appendEntry(const QString& line);
+    void appendEntries(const QStringList& lines);
     void replaceCurrentEntry(const QString& line);
 
     Shelving shelving;
