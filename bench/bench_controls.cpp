@@ -36,7 +36,7 @@ private slots:
 };
 
 // What the wheel timer does every 100 ms: the next item window, top field
-// marked.
+// marked, in one paint.
 void BenchControls::wheelStep() {
     QWidget form;
     TListe* g = shown(form, gallery::wheel(&form, gallery::compoTekst1(&form)), QSize(133, 538));
@@ -44,8 +44,7 @@ void BenchControls::wheelStep() {
     int start = 0;
     QBENCHMARK {
         start = (start + 1) % 33;
-        g->SetStartNr(start);
-        g->AktivFelt(0, true);
+        g->SetStartNrAktiv(start, 0);
     }
 }
 

@@ -8,11 +8,8 @@
 #include "kontrolform.h"
 #include "mainform.h"
 #include "randomsource.h"
-#include "spilstyring.h"
+#include "spilgang.h"
 #include "tavlixapplication.h"
-#include "tavlixspil.h"
-#include "tavlixvinduer.h"
-#include "textfile.h"
 
 #include <QDir>
 #include <QProcess>
@@ -23,32 +20,6 @@
 
 namespace {
 
-// Plays the word on the board to its end: every consonant left in turn, the rest
-// guessed whole.
-void spilOrdet(TavlixVinduer& vinduer) {
-    Spilstyring& styring = *vinduer.styring;
-    TavlixSpil& s = styring.spil();
-    s.nytOrdKnapClick();
-    for (int trin = 0; trin < 200 && !s.spilKanGemmes; ++trin) {
-        while (styring.hjulUr().isActive()) {
-            styring.tik();
-            QCoreApplication::processEvents();
-        }
-        if (s.spilKanGemmes || !s.gameOn)
-            continue;
-        const auto tilbage = std::find_if(s.konsonantTekst.begin(), s.konsonantTekst.end(),
-                                          [](const QString& t) { return !t.isEmpty(); });
-        if (s.gTur || tilbage == s.konsonantTekst.end())
-            s.gaetBegrebet(s.Ordet);
-        else
-            s.ordDisplayMus(int(tilbage - s.konsonantTekst.begin()));
-    }
-    if (!s.spilKanGemmes) {
-        std::fprintf(stderr, "ordet blev ikke spillet færdigt\n");
-        std::exit(1);
-    }
-}
-
 int enStart(int argc, char* argv[]) {
     TavlixApplication app(argc, argv);
     QTemporaryDir rod;
@@ -58,19 +29,12 @@ int enStart(int argc, char* argv[]) {
         const QSize b = vinduer.mainform->size();
         const QSize p = vinduer.kontrolform->size();
         std::printf("sizes %d %d %d %d\n", b.width(), b.height(), p.width(), p.height());
-        TavlixSpil& s = vinduer.styring->spil();
-        const QString deltagere = rod.path() + QStringLiteral("/Deltagere/Hold.txt");
-        const QString emne = rod.path() + QStringLiteral("/Emner1/Dyr.txt");
-        TextFile::write(deltagere, {QStringLiteral("Anna"), QStringLiteral("Bo")});
-        TextFile::write(emne, {QStringLiteral("Dyr"), QStringLiteral("elefant"),
-                               QStringLiteral("giraf"), QStringLiteral("krokodille")});
-        s.deltagerfil = deltagere;
-        s.indlaesDeltagere();
-        s.emnefil = emne;
-        s.indlaesEmnefil();
-        s.AtavlixExecute();
+        Spilgang::startSpil(vinduer, rod.path());
         for (int ord = 0; ord < 3; ++ord)
-            spilOrdet(vinduer);
+            Spilgang::spilOrdet(vinduer, [&vinduer] {
+                vinduer.styring->tik();
+                QCoreApplication::processEvents();
+            });
         std::printf("played %lld\n", static_cast<long long>(FirstFrame::peakKb()));
         QCoreApplication::quit();
     };

@@ -4,6 +4,9 @@
 #include "rulbar.h"
 
 #include <QPointer>
+#include <QScopeGuard>
+
+#include <utility>
 
 TFelter::TFelter(QWidget* parent) : TPropVar(parent), FFeltRamme(std::make_unique<TXFeltRamme>()) {
     FFeltRamme->SetFarveFelt(true);
@@ -238,8 +241,23 @@ void TFelter::Paint(TCanvas& Can) {
 }
 
 void TFelter::TegnStraks(const QRegion& Region) {
-    if (isVisible() && updatesEnabled() && !Region.isEmpty())
+    if (FSamler)
+        FSamlet += Region;
+    else if (isVisible() && updatesEnabled() && !Region.isEmpty())
         repaint(Region);
+}
+
+void TFelter::TegnSamlet(const std::function<void()>& Aendring) {
+    if (FSamler) {
+        Aendring();
+        return;
+    }
+    FSamler = true;
+    const auto slut = qScopeGuard([this] {
+        FSamler = false;
+        TegnStraks(std::exchange(FSamlet, QRegion()));
+    });
+    Aendring();
 }
 
 void TFelter::MalFelt(int i) {

@@ -81,6 +81,9 @@ protected:
     // and in full there (background, frames, pictures and texts), so nothing of
     // the old pixels shows through.
     void TegnStraks(const QRegion& Region);
+    // Runs Aendring with the paints it makes at once gathered into one paint at its
+    // end: several changes reach the screen as one frame.
+    void TegnSamlet(const std::function<void()>& Aendring);
     // Lengthens the field array to hold field n.
     void SikrFelt(int n);
     bool GyldigFelt(int n) const { return n >= 0 && n < FFelt.size(); }
@@ -102,6 +105,9 @@ private:
     bool FBrugOverFarve = false;
     bool FBrugOmrids = false;
     int FStartNr = 0;
+    // Inside TegnSamlet: what is to be painted at its end.
+    bool FSamler = false;
+    QRegion FSamlet;
 
 protected:
     int FAntalIalt = 0;

@@ -53,7 +53,8 @@ public:
     void SetOnMusOver(TOverMus e) { FOnMusOver = std::move(e); }
     bool MusOver() const { return FMusOver; }
     void SetMusOver(bool v) { FMusOver = v; }
-    // Raised after StartNr changed and the fields were painted again.
+    // Raised after StartNr changed and the fields were painted again (inside
+    // TegnSamlet: once their paint is due at its end).
     const TNotifyEvent& NytStartNr() const { return FNytStartNr; }
     void SetNytStartNr(TNotifyEvent e) { FNytStartNr = std::move(e); }
     bool TabStop() const { return FTabStop; }

@@ -16,6 +16,13 @@ void TToolMus::AktivFelt(int FeltNr, bool Aktiv) {
     OldNr = NewNr;
 }
 
+void TToolMus::SetStartNrAktiv(int Start, int FeltNr) {
+    TegnSamlet([&] {
+        SetStartNr(Start);
+        AktivFelt(FeltNr, true);
+    });
+}
+
 void TToolMus::MouseDown(Qt::MouseButton Button, int X, int Y) {
     if (FAntalFelter == 0)
         return;

@@ -12,6 +12,8 @@ public:
 
     // Makes a field the active one, or clears it, from code.
     void AktivFelt(int FeltNr, bool Aktiv);
+    // Shows the items from Start on with field FeltNr as the active one, in one paint.
+    void SetStartNrAktiv(int Start, int FeltNr);
 
 protected:
     void MouseDown(Qt::MouseButton Button, int X, int Y) override;

@@ -68,7 +68,6 @@ void TavlixSpil::drejHjul() {
     if (pointNummer >= lykkeAntal)
         pointNummer = 0;
     m_tavle.setStartNr(qMin(pointNummer, maksStartNr));
-    m_tavle.aktiverTopFelt();
     if (antalrul == randomAntal) {
         setTimer(false);
         hjulUdfald();
@@ -134,5 +133,4 @@ void TavlixSpil::stopHjul() {
 void TavlixSpil::nulstilHjul() {
     pointNummer = 0;
     m_tavle.setStartNr(0);
-    m_tavle.aktiverTopFelt();
 }

@@ -143,11 +143,8 @@ void Tmainform::setPointliste(const QStringList& tekster) {
 }
 
 void Tmainform::setStartNr(int startNr) {
-    pointliste->SetStartNr(startNr);
-}
-
-void Tmainform::aktiverTopFelt() {
-    pointliste->AktivFelt(0, true);
+    // One paint a step: the wheel's 100 ms clock sends one frame, not two.
+    pointliste->SetStartNrAktiv(startNr, 0);
 }
 
 void Tmainform::setTurEdit(const QString& tekst) {

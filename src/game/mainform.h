@@ -80,7 +80,6 @@ public:
     void setVokalTekst(int felt, const QString& tekst) override;
     void setPointliste(const QStringList& tekster) override;
     void setStartNr(int startNr) override;
-    void aktiverTopFelt() override;
     void setTurEdit(const QString& tekst) override;
     void setKategoriEdit(const QString& tekst) override;
     void setInfoMemo(const QStringList& linjer) override;

@@ -33,10 +33,8 @@ void TavleSpejl::vis(const TavleBillede& maal) {
     const bool nytHjul = maal.pointliste != nu.pointliste;
     if (nytHjul)
         setPointliste(maal.pointliste);
-    if (nytHjul || maal.startNr != nu.startNr) {
+    if (nytHjul || maal.startNr != nu.startNr)
         setStartNr(maal.startNr);
-        aktiverTopFelt();
-    }
     if (maal.turEdit != nu.turEdit)
         setTurEdit(maal.turEdit);
     if (maal.kategoriEdit != nu.kategoriEdit)

@@ -52,7 +52,6 @@ public:
     void setOrdDisplayTekst(int felt, const QString& tekst) override;
     void setPointliste(const QStringList& tekster) override;
     void setStartNr(int startNr) override;
-    void aktiverTopFelt() override { m_tavle.aktiverTopFelt(); }
     void setTurEdit(const QString& tekst) override;
     void setKategoriEdit(const QString& tekst) override;
     void setInfoMemo(const QStringList& linjer) override;

@@ -24,10 +24,9 @@ public:
     // The points wheel `pointliste`.
     // All entries of the wheel in wheel order; positions past the last stay empty.
     virtual void setPointliste(const QStringList& tekster) = 0;
-    // The first visible entry; the engine never passes more than its last start.
+    // The first visible entry, shown in the top field as the active (highlighted) one;
+    // the engine never passes more than its last start.
     virtual void setStartNr(int startNr) = 0;
-    // Marks the top field as the active (highlighted) field.
-    virtual void aktiverTopFelt() = 0;
 
     // `turEdit`: the name of the player whose turn it is.
     virtual void setTurEdit(const QString& tekst) = 0;

@@ -55,7 +55,7 @@ private slots:
     void listKeysClearActiveAndIgnoreSpace();
     void aktivFelt();
     void tabStopPressTakesFocusFirst();
-    void wheelStepRepaintsFieldsOnly();
+    void wheelStepPaintsOnce();
 };
 
 void TstFelterTool::toolDownFieldIsLiftedDuringPress() {
@@ -275,22 +275,25 @@ void TstFelterTool::tabStopPressTakesFocusFirst() {
     QCOMPARE(log, (QStringList{"over 1", "mus 4"}));
 }
 
-// The points wheel: 8 fields of 40 items, Tahoma 32.
-void TstFelterTool::wheelStepRepaintsFieldsOnly() {
+// The points wheel: 8 fields of 40 items, its top field marked. A step moves the
+// items and marks the top field again in one paint of the fields alone, the top
+// field marked in it.
+void TstFelterTool::wheelStepPaintsOnce() {
     Liste f(8, 1);
     f.g->SetAntalIalt(40);
     f.g->SetAlleOppe(true);
     QVERIFY(f.vis());
-    PaintLog log(f.g);
-    f.g->SetStartNr(1);
     f.g->AktivFelt(0, true);
+    QList<int> topVedMaling;
+    PaintLog log(f.g, [&] { topVedMaling.append(f.sit(0)); });
+    f.g->SetStartNrAktiv(1, 0);
     QRegion alle;
     for (int i = 0; i < 8; ++i)
         alle += feltRegion(*f.g, i);
-    QCOMPARE(log.regions.size(), 2);
-    QCOMPARE(log.regions[0], alle);
-    QCOMPARE(log.regions[1], feltRegion(*f.g, 0));
+    QCOMPARE(log.regions, QList<QRegion>{alle});
+    QCOMPARE(topVedMaling, QList<int>{siAktiv});
     QCOMPARE(f.aktive(), QList<int>{0});
+    QCOMPARE(f.g->StartNr(), 1);
 }
 
 QTEST_MAIN(TstFelterTool)

@@ -12,16 +12,27 @@
 #include <QRegion>
 #include <QTest>
 
-// Records the paint events a widget receives.
+#include <functional>
+
+// Records the paint events a widget receives; vedMaling runs at each.
 class PaintLog : public QObject {
 public:
-    explicit PaintLog(QWidget* w) { w->installEventFilter(this); }
+    explicit PaintLog(QWidget* w, std::function<void()> vedMaling = {})
+        : m_vedMaling(std::move(vedMaling)) {
+        w->installEventFilter(this);
+    }
     QList<QRegion> regions;
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint) {
             regions.append(static_cast<QPaintEvent*>(e)->region());
+            if (m_vedMaling)
+                m_vedMaling();
+        }
         return false;
     }
+
+private:
+    std::function<void()> m_vedMaling;
 };
 
 // Shows the widget and lets every pending paint happen, so that a test sees

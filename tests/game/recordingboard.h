@@ -32,7 +32,6 @@ public:
     void setOrdDisplayTekst(int felt, const QString& t) override { ordDisplay.at(felt) = t; }
     void setPointliste(const QStringList& t) override { pointliste = t; }
     void setStartNr(int n) override { startNrs.append(n); }
-    void aktiverTopFelt() override { ++aktiveringer; }
     void setTurEdit(const QString& t) override { turEdit = t; }
     void setKategoriEdit(const QString& t) override { kategoriEdit = t; }
     void setInfoMemo(const QStringList& l) override { infoMemo = l; }
@@ -82,7 +81,6 @@ public:
     std::array<QString, 30> ordDisplay{};
     QStringList pointliste;
     QList<int> startNrs;
-    int aktiveringer = 0;
     QString turEdit, kategoriEdit, bogstavLabel, pointLabel, informationLabel;
     QStringList infoMemo;
     std::array<QString, 22> skema{};

@@ -125,7 +125,7 @@ void TestLykkehjul::topFelt() {
     f.spil->getPoint();
     QCOMPARE(f.drej(), position);
     QCOMPARE(f.board.startNrs.last(), startNr);
-    QCOMPARE(f.board.aktiveringer, position);
+    QCOMPARE(f.board.startNrs.size(), position);
     QCOMPARE(f.spil->pointNummer, position);
     QCOMPARE(f.spil->pointSats, sats);
 }

@@ -8,6 +8,7 @@
 #include "styles.h"
 #include "tavlixfonts.h"
 #include "tcolor.h"
+#include "toolknabber.h"
 
 #include <QAction>
 #include <QCommandLinkButton>
@@ -41,6 +42,7 @@ private slots:
     void optionsKanIkkeSkrives();
     void ordFelterCentreres_data();
     void ordFelterCentreres();
+    void hjultrinMalesEnGang();
 };
 
 void TstMainform::foersteStart() {
@@ -390,6 +392,35 @@ void TstMainform::ordFelterCentreres() {
     m.resize(bredde, m.height());
     QCOMPARE(m.display->width(), bredde);
     QCOMPARE(m.display->GrundRamme()->AfstandLodret(), margen);
+}
+
+// Each step of the wheel reaches the screen as one paint of the wheel, its top field
+// marked in that paint.
+void TstMainform::hjultrinMalesEnGang() {
+    Tmainform m;
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QStringList punkter;
+    for (int i = 1; i <= 20; ++i)
+        punkter << QString::number(i * 100);
+    m.setPointliste(punkter);
+    m.setStartNr(0);
+    QCoreApplication::processEvents();
+
+    struct TopVedMaling : QObject {
+        TListe* hjul;
+        QList<int> sit;
+        explicit TopVedMaling(TListe* h) : hjul(h) { h->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                sit.append(hjul->Felt()[0].FSit);
+            return false;
+        }
+    } top(m.pointliste);
+    for (int start = 1; start <= 3; ++start)
+        m.setStartNr(start);
+    QCOMPARE(top.sit, (QList<int>{siAktiv, siAktiv, siAktiv}));
+    QCOMPARE(m.pointliste->StartNr(), 3);
 }
 
 QTEST_MAIN(TstMainform)

@@ -66,8 +66,7 @@ QWidget* boardPage() {
             timer->stop();
             return;
         }
-        pointliste->SetStartNr(next);
-        pointliste->AktivFelt(0, true);
+        pointliste->SetStartNrAktiv(next, 0);
         gallery::log(QStringLiteral("Hjulet: %1").arg(pointliste->TekstListe()[next]));
     });
     QObject::connect(spin, &QPushButton::clicked, pointliste, [pointliste, timer] {

@@ -1,0 +1,60 @@
+#pragma once
+
+// Shared by the benchmarks that play the game on its real windows: a data folder with
+// a team and a topic, and a word played to its end.
+
+#include "spilstyring.h"
+#include "tavlixspil.h"
+#include "tavlixvinduer.h"
+#include "textfile.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace Spilgang {
+
+// Two players and a topic of three animals, read as the game reads them, and the
+// game started.
+inline void startSpil(TavlixVinduer& vinduer, const QString& rod) {
+    TavlixSpil& s = vinduer.styring->spil();
+    const QString deltagere = rod + QStringLiteral("/Deltagere/Hold.txt");
+    const QString emne = rod + QStringLiteral("/Emner1/Dyr.txt");
+    TextFile::write(deltagere, {QStringLiteral("Anna"), QStringLiteral("Bo")});
+    TextFile::write(emne, {QStringLiteral("Dyr"), QStringLiteral("elefant"),
+                           QStringLiteral("giraf"), QStringLiteral("krokodille")});
+    s.deltagerfil = deltagere;
+    s.indlaesDeltagere();
+    s.emnefil = emne;
+    s.indlaesEmnefil();
+    s.AtavlixExecute();
+}
+
+// Plays a new word to its end: every consonant left in turn, the rest guessed whole.
+// hjulTrin makes one step of the turning wheel (the clock's tick and what follows it).
+inline void spilOrdet(TavlixVinduer& vinduer, const std::function<void()>& hjulTrin) {
+    Spilstyring& styring = *vinduer.styring;
+    TavlixSpil& s = styring.spil();
+    s.nytOrdKnapClick();
+    for (int trin = 0; trin < 200 && !s.spilKanGemmes; ++trin) {
+        while (styring.hjulUr().isActive())
+            hjulTrin();
+        if (s.spilKanGemmes || !s.gameOn)
+            continue;
+        const auto tilbage = std::find_if(s.konsonantTekst.begin(), s.konsonantTekst.end(),
+                                          [](const QString& t) { return !t.isEmpty(); });
+        if (s.gTur || tilbage == s.konsonantTekst.end())
+            s.gaetBegrebet(s.Ordet);
+        else
+            s.ordDisplayMus(int(tilbage - s.konsonantTekst.begin()));
+    }
+    if (!s.spilKanGemmes) {
+        std::fprintf(stderr, "ordet blev ikke spillet færdigt\n");
+        std::exit(1);
+    }
+}
+
+} // namespace Spilgang
