@@ -69,9 +69,7 @@ template <typename T> double middel(const QList<T>& v) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // On a screen smaller than the board its surface is painted through a scaling view.
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TAVLIX_LAPTOP_SKAERM);
+    Spilgang::laptopSkaerm();
     TavlixApplication app(argc, argv);
     QTemporaryDir rod;
     ClockRandom random;

@@ -114,6 +114,7 @@ int sammenlign(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    Spilgang::laptopSkaerm();
     if (argc > 1 && QByteArrayView(argv[1]) == "--en")
         return enStart(argc, argv);
     return sammenlign(argc, argv);

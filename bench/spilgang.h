@@ -17,6 +17,14 @@
 
 namespace Spilgang {
 
+// On a screen smaller than the board its surface is painted through a scaling view, which
+// is neither the layout measured nor a first frame of the board itself; the offscreen
+// platform is given a laptop screen instead (children started later inherit it).
+inline void laptopSkaerm() {
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TAVLIX_LAPTOP_SKAERM);
+}
+
 // Two players and a topic of three animals, read as the game reads them, and the
 // game started.
 inline void startSpil(TavlixVinduer& vinduer, const QString& rod) {
