@@ -4,6 +4,7 @@
 #include "firstframe.h"
 
 #include <QApplication>
+#include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

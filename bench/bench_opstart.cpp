@@ -6,6 +6,7 @@
 // game needs. With "--en" it is one start of the game, as the rounds run it.
 #include "firstframe.h"
 #include "kontrolform.h"
+#include "lydmodul.h"
 #include "mainform.h"
 #include "randomsource.h"
 #include "spilgang.h"
@@ -26,6 +27,11 @@ int enStart(int argc, char* argv[]) {
     ClockRandom random;
     TavlixVinduer vinduer(rod.path(), random);
     auto spil = [&vinduer, &rod] {
+        // The frame is measured before the sounds load, as the player sees it.
+        if (vinduer.lydModul->indlaest()) {
+            std::fprintf(stderr, "lydene blev indlaest foer foerste billede blev maalt\n");
+            std::exit(1);
+        }
         const QSize b = vinduer.mainform->size();
         const QSize p = vinduer.kontrolform->size();
         std::printf("sizes %d %d %d %d\n", b.width(), b.height(), p.width(), p.height());
@@ -38,8 +44,9 @@ int enStart(int argc, char* argv[]) {
         std::printf("played %lld\n", static_cast<long long>(FirstFrame::peakKb()));
         QCoreApplication::quit();
     };
-    FirstFrame::Watcher watcher(vinduer.mainform.get(), vinduer.kontrolform.get(), spil);
     vinduer.show();
+    // Watching from after the game's own watcher, which loads the sounds, it is asked first.
+    FirstFrame::Watcher watcher(vinduer.mainform.get(), vinduer.kontrolform.get(), spil);
     return app.exec();
 }
 

@@ -4,13 +4,10 @@
 // standard output, the moment both windows' first frames are on screen and the peak
 // memory at that moment, then runs what comes next.
 
-#include <QCoreApplication>
-#include <QEvent>
+#include "foerstebillede.h"
+
 #include <QFile>
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 #include <ctime>
@@ -35,45 +32,20 @@ inline qint64 peakKb() {
     return m.captured(1).toLongLong();
 }
 
-// Watches two top-level windows. A window's paint event comes before its children
-// paint and before the frame is flushed to the screen; both happen in the same
-// update, so the moment is taken once the event loop is back, after a round trip
-// to the window system.
-class Watcher : public QObject {
+// Reports, once both windows' first frames are on screen, the moment and the peak
+// memory then; then runs what comes next. No round trip to the window system: it
+// would run the events waiting meanwhile, such as the game's own loading once the
+// windows are on screen.
+class Watcher : public FoersteBillede {
 public:
-    Watcher(QWidget* first, QWidget* second, std::function<void()> then)
-        : m_first(first), m_second(second), m_then(std::move(then)) {
-        first->installEventFilter(this);
-        second->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint || m_done)
-            return false;
-        m_firstPainted = m_firstPainted || watched == m_first;
-        m_secondPainted = m_secondPainted || watched == m_second;
-        if (m_firstPainted && m_secondPainted) {
-            m_done = true;
-            QTimer::singleShot(0, this, [this] {
-                QGuiApplication::sync();
-                const qint64 now = monotonicNs();
-                std::printf("frame %lld %lld\n", static_cast<long long>(now),
-                            static_cast<long long>(peakKb()));
-                std::fflush(stdout);
-                m_then();
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_first;
-    QWidget* m_second;
-    std::function<void()> m_then;
-    bool m_firstPainted = false;
-    bool m_secondPainted = false;
-    bool m_done = false;
+    Watcher(const QWidget* first, const QWidget* second, std::function<void()> then)
+        : FoersteBillede({first, second}, [then = std::move(then)] {
+              const qint64 now = monotonicNs();
+              std::printf("frame %lld %lld\n", static_cast<long long>(now),
+                          static_cast<long long>(peakKb()));
+              std::fflush(stdout);
+              then();
+          }) {}
 };
 
 } // namespace FirstFrame

@@ -6,13 +6,14 @@
 #include "egenskabsform.h"
 #include "emneform.h"
 #include "firststart.h"
+#include "foerstebillede.h"
 #include "hintrouter.h"
 #include "infoform.h"
 #include "kommando.h"
 #include "kontrolform.h"
+#include "lydmodul.h"
 #include "mainform.h"
 #include "messages.h"
-#include "soundplayer.h"
 #include "spilstyring.h"
 #include "spmform.h"
 #include "styles.h"
@@ -69,7 +70,10 @@ void TavlixVinduer::makeVinduer() {
                                            *urlHistorik);
     urlform = std::make_unique<Turlform>(*urlHistorik);
     infoform->setUrlform(urlform.get());
-    egenskabsform = std::make_unique<Tegenskabsform>(styring->options(), styring->folders().LydDir);
+    auto lyd = std::make_unique<LydModul>();
+    lydModul = lyd.get();
+    egenskabsform = std::make_unique<Tegenskabsform>(styring->options(), styring->folders().LydDir,
+                                                     std::move(lyd));
     Tkontrolform& k = *kontrolform;
     hints = std::make_unique<HintRouter>([&k](const QString& hint) { k.InfoHint(hint); });
     for (QWidget* w :
@@ -172,6 +176,9 @@ void TavlixVinduer::show() {
         mainform->move(p.board);
         kontrolform->move(p.panel);
     }
+    // Qt Multimedia and the sound files would hold up the first frames.
+    m_lydEfterBillede = std::make_unique<FoersteBillede>(
+        QList<const QWidget*>{mainform.get(), kontrolform.get()}, [this] { lydModul->indlaes(); });
     mainform->show();
     tavleSkaerm->genopret();
 }

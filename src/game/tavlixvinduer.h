@@ -4,7 +4,9 @@
 #include <memory>
 
 class EditorGateway;
+class FoersteBillede;
 class HintRouter;
+class LydModul;
 class RandomSource;
 class Spilstyring;
 class TAboutBox;
@@ -31,7 +33,7 @@ public:
 
     // Shows the board; its first showing shows the control panel. Without remembered
     // positions both are first placed inside the screen; a remembered board screen
-    // gets the board full screen.
+    // gets the board full screen. Once both are on screen the sounds are loaded.
     void show();
     // Opens the help page of the tree node named S and gives the keyboard to the page.
     void HelpInfo(const QString& S);
@@ -50,6 +52,8 @@ public:
     std::unique_ptr<Tegenskabsform> egenskabsform;
     std::unique_ptr<HintRouter> hints;
     std::unique_ptr<TavleSkaerm> tavleSkaerm;
+    // The settings window's player.
+    LydModul* lydModul = nullptr;
 
 private:
     void makeVinduer();
@@ -60,4 +64,6 @@ private:
     // The board's close box: the settings and the windows' places are written; false
     // when they could not be.
     bool gemOptions();
+
+    std::unique_ptr<FoersteBillede> m_lydEfterBillede;
 };

@@ -2,6 +2,7 @@
 
 #include "infoweb.h"
 #include "messages.h"
+#include "modul.h"
 #include "shippeddata.h"
 #include "struktur.h"
 #include "tavlixerror.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPluginLoader>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -35,16 +35,6 @@ const QString soegeTjeneste = QStringLiteral("https://search.brave.com/search");
 QString& webModulSti() {
     static QString sti;
     return sti;
-}
-
-// The plugin beside the build when the program runs from the build tree, otherwise
-// where it is installed.
-QString standardWebModul() {
-    const QString mappe =
-        QCoreApplication::applicationDirPath().startsWith(QStringLiteral(TAVLIX_BUILD_DIR))
-            ? QStringLiteral(TAVLIX_WEBMODUL_BUILD)
-            : QStringLiteral(TAVLIX_WEBMODUL_INSTALL);
-    return mappe + QStringLiteral("/tavlix_webview");
 }
 
 QIcon ikon(QStyle::StandardPixmap p) {
@@ -249,15 +239,11 @@ void Tinfoform::setWebModul(const QString& sti) {
 }
 
 void Tinfoform::lavWeb() {
-    const QString sti = webModulSti().isEmpty() ? standardWebModul() : webModulSti();
-    // The plugin stays loaded: the web engine does not survive being unloaded.
-    QPluginLoader loader(sti);
-    auto* plugin = qobject_cast<InfoWebPlugin*>(loader.instance());
+    const QString sti =
+        webModulSti().isEmpty() ? Modul::sti(QStringLiteral("tavlix_webview")) : webModulSti();
     QString fejl;
-    if (plugin)
+    if (auto* plugin = qobject_cast<InfoWebPlugin*>(Modul::indlaes(sti, fejl)))
         m_web = plugin->create(Web, fejl);
-    else
-        fejl = QStringLiteral("Modulet \"%1\" kunne ikke indlæses.").arg(QFileInfo(sti).fileName());
     if (!m_web) {
         m_webFejl = QStringLiteral("Hjælpesiderne kan ikke vises. ") + fejl;
         m_fejlLabel = new QLabel(m_webFejl);

@@ -1,7 +1,7 @@
 #include "egenskabsform.h"
 
-#include "effectsoundplayer.h"
 #include "fileops.h"
+#include "lydmodul.h"
 #include "messages.h"
 #include "options.h"
 #include "styles.h"
@@ -60,7 +60,7 @@ Tegenskabsform::Tegenskabsform(TavlixOptions& options, const QString& lydDir,
                                std::unique_ptr<SoundPlayer> player, QWidget* parent)
     : QDialog(parent), m_options(options), m_lydDir(lydDir), m_player(std::move(player)) {
     if (!m_player)
-        m_player = std::make_unique<EffectSoundPlayer>();
+        m_player = std::make_unique<LydModul>();
 
     setWindowTitle(QStringLiteral("Egenskaber"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);

@@ -26,7 +26,7 @@ class Tegenskabsform : public QDialog {
 public:
     // Builds the sound lists from lydDir and sets every control from options, running
     // the controls' change handlers as a user's change would. A null player plays
-    // through Qt Multimedia.
+    // through the sound module.
     Tegenskabsform(TavlixOptions& options, const QString& lydDir,
                    std::unique_ptr<SoundPlayer> player = {}, QWidget* parent = nullptr);
     ~Tegenskabsform() override;

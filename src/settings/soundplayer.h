@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QStringList>
+#include <QtPlugin>
+
+#include <memory>
 
 // Plays the game's WAV files. Starts are asynchronous; a new start cuts off the
 // sound still playing, whichever file it is.
@@ -17,3 +20,14 @@ public:
     // Linear output volume 0..1 for every sound, also those loaded later.
     virtual void setVolume(double volume) = 0;
 };
+
+// The sound module: the players that link Qt Multimedia, loaded once the windows
+// are on screen so the program starts without that library.
+class SoundPlayerPlugin {
+public:
+    virtual ~SoundPlayerPlugin() = default;
+    virtual std::unique_ptr<SoundPlayer> create() = 0;
+};
+
+#define SoundPlayerPlugin_iid "dk.tavlix.SoundPlayerPlugin/1"
+Q_DECLARE_INTERFACE(SoundPlayerPlugin, SoundPlayerPlugin_iid)

@@ -5,6 +5,7 @@
 #include "emneform.h"
 #include "filelistbox.h"
 #include "infoform.h"
+#include "lydmodul.h"
 #include "struktur.h"
 
 #include <QCommandLinkButton>
@@ -44,6 +45,8 @@ void TstWholegame::helSpil() {
     TextFile::write(f.sti("Deltagere", "Familie.txt"), {"Anna", "Bo"});
     TextFile::write(f.sti("Emner1", "Frugt.txt"), {"Frugt", "kiwi", "banan"});
     f.start();
+    // The sounds come once both windows are on screen.
+    QTRY_VERIFY(f.v->lydModul->indlaest());
     Tmainform& m = f.m();
     Tkontrolform& k = f.k();
 

@@ -1,4 +1,7 @@
 #include "effectsoundplayer.h"
+#include "lydmodul.h"
+#include "modul.h"
+#include "recordingplayer.h"
 #include "wavfile.h"
 #include "wavheader.h"
 
@@ -234,6 +237,55 @@ private slots:
         player.play(path);
         QTRY_COMPARE(player.beeps, 1);
         QVERIFY(!player.isLoaded(path));
+    }
+
+    // Before the module is loaded the settings are held; loading hands them on, and a
+    // sound asked for first loads it.
+    void moduleGetsWhatCameBefore() {
+        SoundLog log;
+        int laget = 0;
+        LydModul lyd([&log, &laget](QString&) {
+            ++laget;
+            return std::make_unique<RecordingPlayer>(log);
+        });
+        lyd.keepLoaded({QStringLiteral("a.wav"), QStringLiteral("b.wav")});
+        lyd.setVolume(0.25);
+        QCOMPARE(laget, 0);
+        lyd.play(QStringLiteral("a.wav"));
+        QCOMPARE(laget, 1);
+        QCOMPARE(log.loaded, QStringList({"a.wav", "b.wav"}));
+        QCOMPARE(log.volume, 0.25);
+        QCOMPARE(log.plays, QStringList{"a.wav"});
+        lyd.indlaes();
+        lyd.setVolume(0.5);
+        lyd.keepLoaded({QStringLiteral("c.wav")});
+        QCOMPARE(laget, 1);
+        QCOMPARE(log.volume, 0.5);
+        QCOMPARE(log.loaded, QStringList{"c.wav"});
+    }
+
+    void withoutModuleEverySoundBeeps() {
+        struct TaelBip : LydModul {
+            using LydModul::LydModul;
+            int bip = 0;
+            void beep() override { ++bip; }
+        };
+        TaelBip lyd([](QString& fejl) {
+            return LydModul::fraModul(QStringLiteral("/findes/ikke/tavlix_lyd"), fejl);
+        });
+        QTest::ignoreMessage(
+            QtWarningMsg, "Lydene kan ikke afspilles. Modulet \"tavlix_lyd\" kunne ikke indlæses.");
+        lyd.play(QStringLiteral("a.wav"));
+        lyd.play(QStringLiteral("a.wav"));
+        QCOMPARE(lyd.bip, 2);
+        QVERIFY(!lyd.indlaest());
+    }
+
+    // The program's own module is built and found beside it.
+    void theProgramsModuleLoads() {
+        QString fejl;
+        QVERIFY2(LydModul::fraModul(Modul::sti(QStringLiteral("tavlix_lyd")), fejl),
+                 qPrintable(fejl));
     }
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+// The program's own modules: code that links a heavy library (the web engine, Qt
+// Multimedia) lives in a plugin loaded when it is first needed, so the program
+// starts without that library.
+namespace Modul {
+
+// Where the module navn is: beside the build when the program runs from inside its
+// build tree (scripts/play.sh, the tests), otherwise where it is installed.
+QString sti(const QString& navn);
+
+// Loads the module at sti and keeps it loaded for the rest of the run (neither the
+// web engine nor Qt Multimedia survives being unloaded). Its plugin object, or null
+// with a Danish reason in fejl.
+QObject* indlaes(const QString& sti, QString& fejl);
+
+} // namespace Modul
