@@ -48,9 +48,13 @@ QImage lodretBane(int hojde, const QGradientStops& farver) {
 namespace Billeder {
 
 QIcon programIkon() {
-    QIcon icon;
-    for (const int side : {16, 32, 48, 64})
-        icon.addPixmap(programBillede(side));
+    // Drawn once: every window carries it.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (const int side : {16, 32, 48, 64})
+            sizes.addPixmap(programBillede(side));
+        return sizes;
+    }();
     return icon;
 }
 

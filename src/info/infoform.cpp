@@ -7,6 +7,7 @@
 #include "struktur.h"
 #include "tavlixerror.h"
 #include "textfile.h"
+#include "themeicon.h"
 #include "urlform.h"
 #include "urlhistorik.h"
 #include "windowplacement.h"
@@ -37,10 +38,6 @@ QString& webModulSti() {
     return sti;
 }
 
-QIcon ikon(QStyle::StandardPixmap p) {
-    return QApplication::style()->standardIcon(p);
-}
-
 } // namespace
 
 Tinfoform::Tinfoform(const QString& programdir_, const QString& optdir_, UrlHistorik& historik,
@@ -66,7 +63,7 @@ Tinfoform::~Tinfoform() = default;
 
 void Tinfoform::makeActions() {
     auto lav = [this](QStyle::StandardPixmap p, const QString& hint) {
-        auto* a = new QAction(ikon(p), hint, this);
+        auto* a = new QAction(styleIcon(p), hint, this);
         a->setToolTip(hint);
         a->setStatusTip(hint);
         return a;
@@ -94,11 +91,12 @@ void Tinfoform::makeLayout() {
     Struktur->setObjectName(QStringLiteral("Struktur"));
     Struktur->setMinimumWidth(200);
     Struktur->model().DataOn = true;
-    Struktur->setIkoner({ikon(QStyle::SP_FileIcon), ikon(QStyle::SP_DirIcon),
-                         ikon(QStyle::SP_DirOpenIcon), ikon(QStyle::SP_MessageBoxInformation),
-                         ikon(QStyle::SP_MessageBoxQuestion), ikon(QStyle::SP_DialogHelpButton),
-                         ikon(QStyle::SP_ComputerIcon), ikon(QStyle::SP_DesktopIcon),
-                         ikon(QStyle::SP_MediaVolume), ikon(QStyle::SP_FileDialogDetailedView)});
+    Struktur->setIkoner(
+        {styleIcon(QStyle::SP_FileIcon), styleIcon(QStyle::SP_DirIcon),
+         styleIcon(QStyle::SP_DirOpenIcon), styleIcon(QStyle::SP_MessageBoxInformation),
+         styleIcon(QStyle::SP_MessageBoxQuestion), styleIcon(QStyle::SP_DialogHelpButton),
+         styleIcon(QStyle::SP_ComputerIcon), styleIcon(QStyle::SP_DesktopIcon),
+         styleIcon(QStyle::SP_MediaVolume), styleIcon(QStyle::SP_FileDialogDetailedView)});
     connect(Struktur, &TStruktur::StrukturClick, this, &Tinfoform::StrukturClick);
 
     auto* hoejre = new QWidget;
@@ -116,7 +114,7 @@ void Tinfoform::makeLayout() {
     ToolBar1->addWidget(Edit);
     ToolBar1->addAction(Ago);
     urlListeKnap = new QToolButton;
-    urlListeKnap->setIcon(ikon(QStyle::SP_FileDialogListView));
+    urlListeKnap->setIcon(styleIcon(QStyle::SP_FileDialogListView));
     urlListeKnap->setToolTip(QStringLiteral("Åben urllisten"));
     urlListeKnap->setStatusTip(QStringLiteral("Åben urllisten"));
     ToolBar1->addWidget(urlListeKnap);

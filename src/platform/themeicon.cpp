@@ -1,5 +1,6 @@
 #include "themeicon.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -18,10 +19,11 @@ const QIcon& fromThemeOnce(const QString& name) {
     return *it;
 }
 
-class LazyThemeEngine : public QIconEngine {
+// Resolves its icon the first time it is painted or measured.
+class LazyEngine : public QIconEngine {
 public:
-    LazyThemeEngine(QString name, std::function<QIcon()> standIn)
-        : m_shared(std::make_shared<Shared>(Shared{std::move(name), std::move(standIn), {}})) {}
+    LazyEngine(QString name, std::function<QIcon()> resolve)
+        : m_shared(std::make_shared<Shared>(Shared{std::move(name), std::move(resolve), {}})) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -41,23 +43,22 @@ public:
         return icon().availableSizes(mode, state);
     }
     QString iconName() override { return m_shared->name; }
-    QString key() const override { return QStringLiteral("TavlixThemeIcon"); }
+    QString key() const override { return QStringLiteral("TavlixLazyIcon"); }
     // Copies of the icon share the one resolved icon.
-    QIconEngine* clone() const override { return new LazyThemeEngine(*this); }
+    QIconEngine* clone() const override { return new LazyEngine(*this); }
 
 private:
     struct Shared {
         QString name;
-        std::function<QIcon()> standIn;
+        std::function<QIcon()> resolve;
         std::optional<QIcon> icon;
     };
 
     const QIcon& icon() {
         Shared& s = *m_shared;
         if (!s.icon) {
-            const QIcon& themed = fromThemeOnce(s.name);
-            s.icon = themed.isNull() ? s.standIn() : themed;
-            s.standIn = nullptr;
+            s.icon = s.resolve();
+            s.resolve = nullptr;
         }
         return *s.icon;
     }
@@ -68,5 +69,14 @@ private:
 } // namespace
 
 QIcon themeIcon(const QString& themeName, std::function<QIcon()> standIn) {
-    return QIcon(new LazyThemeEngine(themeName, std::move(standIn)));
+    return QIcon(new LazyEngine(themeName, [themeName, standIn = std::move(standIn)] {
+        const QIcon& themed = fromThemeOnce(themeName);
+        return themed.isNull() ? standIn() : themed;
+    }));
+}
+
+QIcon styleIcon(QStyle::StandardPixmap pixmap) {
+    // The style's icons are image files read in several sizes.
+    return QIcon(
+        new LazyEngine({}, [pixmap] { return QApplication::style()->standardIcon(pixmap); }));
 }

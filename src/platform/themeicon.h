@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStyle>
 
 #include <functional>
 
@@ -10,3 +11,6 @@
 // each theme name is looked up once for the whole program: building a window that
 // is not shown yet costs no theme search.
 QIcon themeIcon(const QString& themeName, std::function<QIcon()> standIn);
+
+// The current style's standard icon, looked up and read when first painted or measured.
+QIcon styleIcon(QStyle::StandardPixmap pixmap);

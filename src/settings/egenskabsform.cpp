@@ -7,6 +7,7 @@
 #include "styles.h"
 #include "tavlixerror.h"
 #include "tavlixregler.h"
+#include "themeicon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -250,7 +251,7 @@ QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box) {
     box->addItems(designed);
     auto* test = new QPushButton;
     test->setObjectName(QStringLiteral("playknap%1").arg(slot));
-    test->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    test->setIcon(styleIcon(QStyle::SP_MediaPlay));
     setHint(test, QStringLiteral("Test alarmen"));
     connect(test, &QPushButton::clicked, this, [this, box] { playAlarm(box->currentIndex(), 1); });
 
