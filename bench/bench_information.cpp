@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir rod;
     ClockRandom random;
     TavlixVinduer vinduer(rod.path(), random);
-    Tinfoform& info = *vinduer.infoform;
+    Tinfoform& info = vinduer.info();
     QElapsedTimer ur;
     bool indlaest = false;
     SideMalet malet(ur, indlaest);

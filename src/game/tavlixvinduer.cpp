@@ -57,52 +57,78 @@ TavlixVinduer::~TavlixVinduer() = default;
 
 void TavlixVinduer::makeVinduer() {
     mainform = std::make_unique<Tmainform>();
-    aboutBox = std::make_unique<TAboutBox>();
     kontrolform = std::make_unique<Tkontrolform>(*styring);
+    auto lyd = std::make_unique<LydModul>();
+    lydModul = lyd.get();
+    egenskabsform = std::make_unique<Tegenskabsform>(styring->options(), styring->folders().LydDir,
+                                                     std::move(lyd));
+    egenskabsform->setAttribute(Qt::WA_QuitOnClose, false);
+    Tkontrolform& k = *kontrolform;
+    hints = std::make_unique<HintRouter>([&k](const QString& hint) { k.InfoHint(hint); });
+    // The board's surface is a window of its own while it is shown scaled.
+    for (QWidget* w : {static_cast<QWidget*>(mainform.get()), mainform->flade,
+                       static_cast<QWidget*>(&k), static_cast<QWidget*>(egenskabsform.get())})
+        hints->addWindow(w);
+}
+
+void TavlixVinduer::efterFoersteBillede() {
+    about();
+    editorerne();
+    info();
+    lydModul->indlaes();
+}
+
+TAboutBox& TavlixVinduer::about() {
+    if (!aboutBox) {
+        aboutBox = std::make_unique<TAboutBox>();
+        aboutBox->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return *aboutBox;
+}
+
+EditorGateway& TavlixVinduer::editorerne() {
+    if (editorer)
+        return *editorer;
     // The editors ask through the question window, so it exists before them.
     spmForm = std::make_unique<TspmForm>();
     deltagerform = std::make_unique<Tdeltagerform>(styring->folders(), *spmForm);
     emneform = std::make_unique<Temneform>(styring->folders(), *spmForm);
+    for (EditorDialog* w :
+         std::initializer_list<EditorDialog*>{spmForm.get(), deltagerform.get(), emneform.get()}) {
+        w->setAttribute(Qt::WA_QuitOnClose, false);
+        w->setPlacement(mainform.get(), kontrolform.get());
+        hints->addWindow(w);
+    }
+    emneform->helpInfo = [this](const QString& S) { HelpInfo(S); };
+    deltagerform->helpInfo = [this](const QString& S) { HelpInfo(S); };
     editorer = std::make_unique<EditorGateway>(*emneform, *deltagerform);
-    // The help windows cost nothing until the information window is first shown.
+    return *editorer;
+}
+
+Tinfoform& TavlixVinduer::info() {
+    if (infoform)
+        return *infoform;
     urlHistorik = std::make_unique<UrlHistorik>();
     infoform = std::make_unique<Tinfoform>(styring->folders().programDir, styring->folders().optDir,
                                            *urlHistorik);
     urlform = std::make_unique<Turlform>(*urlHistorik);
     infoform->setUrlform(urlform.get());
-    auto lyd = std::make_unique<LydModul>();
-    lydModul = lyd.get();
-    egenskabsform = std::make_unique<Tegenskabsform>(styring->options(), styring->folders().LydDir,
-                                                     std::move(lyd));
-    Tkontrolform& k = *kontrolform;
-    hints = std::make_unique<HintRouter>([&k](const QString& hint) { k.InfoHint(hint); });
-    for (QWidget* w :
-         {static_cast<QWidget*>(aboutBox.get()), static_cast<QWidget*>(spmForm.get()),
-          static_cast<QWidget*>(deltagerform.get()), static_cast<QWidget*>(emneform.get()),
-          static_cast<QWidget*>(infoform.get()), static_cast<QWidget*>(urlform.get()),
-          static_cast<QWidget*>(egenskabsform.get())})
+    for (QWidget* w : {static_cast<QWidget*>(infoform.get()), static_cast<QWidget*>(urlform.get())})
         w->setAttribute(Qt::WA_QuitOnClose, false);
-    // The board's surface is a window of its own while it is shown scaled.
-    for (QWidget* w :
-         {static_cast<QWidget*>(mainform.get()), mainform->flade, static_cast<QWidget*>(&k),
-          static_cast<QWidget*>(spmForm.get()), static_cast<QWidget*>(deltagerform.get()),
-          static_cast<QWidget*>(emneform.get()), static_cast<QWidget*>(egenskabsform.get())})
-        hints->addWindow(w);
-    for (EditorDialog* w :
-         std::initializer_list<EditorDialog*>{spmForm.get(), deltagerform.get(), emneform.get()})
-        w->setPlacement(mainform.get(), &k);
+    return *infoform;
 }
 
 void TavlixVinduer::forbindSpil() {
     Tkontrolform& k = *kontrolform;
     Tegenskabsform& eg = *egenskabsform;
-    EditorGateway& e = *editorer;
     styring->visFejl = [&k](const QString& tekst) { Messages::error(tekst, &k); };
     styring->efterKommando = [&k] { k.opdaterActions(); };
     styring->lydEvent = [&eg](int n) { eg.playEvent(n); };
     eg.makeLykkehjulet = [this] { styring->kor(&TavlixSpil::makeLykkehjulet); };
-    k.emneDialog = [&e](int& emneType, QString& navn) { return e.vaelgEmnefil(emneType, navn); };
-    k.deltagerDialog = [&e](QString& navn) { return e.vaelgDeltagerfil(navn); };
+    k.emneDialog = [this](int& emneType, QString& navn) {
+        return editorerne().vaelgEmnefil(emneType, navn);
+    };
+    k.deltagerDialog = [this](QString& navn) { return editorerne().vaelgDeltagerfil(navn); };
     k.opdaterActions();
 }
 
@@ -110,7 +136,6 @@ void TavlixVinduer::forbindVinduer() {
     Tmainform& m = *mainform;
     Tkontrolform& k = *kontrolform;
     Tegenskabsform& eg = *egenskabsform;
-    EditorGateway& e = *editorer;
     QObject::connect(&m, &Tmainform::vist, &m, [this] { tavleVist(); });
     m.foerLuk = [this] { return gemOptions(); };
     // "Luk program" and "Luk tavlix" end the program without writing the options.
@@ -133,18 +158,17 @@ void TavlixVinduer::forbindVinduer() {
     QObject::connect(&eg, &Tegenskabsform::lydfilValgtChanged, m.aPlayLydfil, &QAction::setEnabled);
     m.aPlayLydfil->setEnabled(eg.lydfilValgt());
     QObject::connect(&k, &Tkontrolform::visEgenskaber, m.aEgenskaber, &QAction::trigger);
-    QObject::connect(&k, &Tkontrolform::visOmTavlix, aboutBox.get(), [this] {
-        aboutBox->show();
-        aboutBox->raise();
+    QObject::connect(&k, &Tkontrolform::visOmTavlix, &k, [this] {
+        about().show();
+        about().raise();
     });
-    QObject::connect(&k, &Tkontrolform::visInformationVindue, infoform.get(), &Tinfoform::vis);
-    emneform->helpInfo = [this](const QString& S) { HelpInfo(S); };
-    deltagerform->helpInfo = [this](const QString& S) { HelpInfo(S); };
+    QObject::connect(&k, &Tkontrolform::visInformationVindue, &k, [this] { info().vis(); });
     eg.helpInfo = [this](const QString& S) { HelpInfo(S); };
     QObject::connect(&k, &Tkontrolform::skrivEmnefil, &k,
-                     [&e, &k] { Kommando::kor(&k, [&e] { e.askrivEmnefil(); }); });
-    QObject::connect(&k, &Tkontrolform::skrivDeltagerfil, &k,
-                     [&e, &k] { Kommando::kor(&k, [&e] { e.askrivDeltagerfil(); }); });
+                     [this, &k] { Kommando::kor(&k, [this] { editorerne().askrivEmnefil(); }); });
+    QObject::connect(&k, &Tkontrolform::skrivDeltagerfil, &k, [this, &k] {
+        Kommando::kor(&k, [this] { editorerne().askrivDeltagerfil(); });
+    });
 }
 
 void TavlixVinduer::tavleVist() {
@@ -176,14 +200,14 @@ void TavlixVinduer::show() {
         mainform->move(p.board);
         kontrolform->move(p.panel);
     }
-    // Qt Multimedia and the sound files would hold up the first frames.
-    m_lydEfterBillede = std::make_unique<FoersteBillede>(
-        QList<const QWidget*>{mainform.get(), kontrolform.get()}, [this] { lydModul->indlaes(); });
+    m_efterBillede =
+        std::make_unique<FoersteBillede>(QList<const QWidget*>{mainform.get(), kontrolform.get()},
+                                         [this] { efterFoersteBillede(); });
     mainform->show();
     tavleSkaerm->genopret();
 }
 
 void TavlixVinduer::HelpInfo(const QString& S) {
-    infoform->goToInfo(S);
-    infoform->fokusWeb();
+    info().goToInfo(S);
+    info().fokusWeb();
 }

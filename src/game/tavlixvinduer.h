@@ -23,9 +23,10 @@ class UrlHistorik;
 
 // The running program: the game's owner first (it makes the data folders and reads
 // the options the windows start from), then the windows, each a single instance
-// living as long as this object: the board, the About window, the control panel,
-// the editors with their question window, the help windows and the settings window. It wires the
-// windows' commands to the game and to each other.
+// living as long as this object: the board, the control panel and the settings window
+// at once; the About window, the editors with their question window and the help
+// windows once the first two are on screen, or when first needed before then. It
+// wires the windows' commands to the game and to each other.
 class TavlixVinduer {
 public:
     TavlixVinduer(const QString& root, RandomSource& random);
@@ -33,22 +34,20 @@ public:
 
     // Shows the board; its first showing shows the control panel. Without remembered
     // positions both are first placed inside the screen; a remembered board screen
-    // gets the board full screen. Once both are on screen the sounds are loaded.
+    // gets the board full screen. Once both are on screen the other windows are built
+    // and the sounds loaded.
     void show();
     // Opens the help page of the tree node named S and gives the keyboard to the page.
     void HelpInfo(const QString& S);
 
+    // The windows built when first needed.
+    TAboutBox& about();
+    EditorGateway& editorerne();
+    Tinfoform& info();
+
     std::unique_ptr<Spilstyring> styring;
     std::unique_ptr<Tmainform> mainform;
-    std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<Tkontrolform> kontrolform;
-    std::unique_ptr<TspmForm> spmForm;
-    std::unique_ptr<Tdeltagerform> deltagerform;
-    std::unique_ptr<Temneform> emneform;
-    std::unique_ptr<EditorGateway> editorer;
-    std::unique_ptr<UrlHistorik> urlHistorik;
-    std::unique_ptr<Tinfoform> infoform;
-    std::unique_ptr<Turlform> urlform;
     std::unique_ptr<Tegenskabsform> egenskabsform;
     std::unique_ptr<HintRouter> hints;
     std::unique_ptr<TavleSkaerm> tavleSkaerm;
@@ -64,6 +63,15 @@ private:
     // The board's close box: the settings and the windows' places are written; false
     // when they could not be.
     bool gemOptions();
+    void efterFoersteBillede();
 
-    std::unique_ptr<FoersteBillede> m_lydEfterBillede;
+    std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TspmForm> spmForm;
+    std::unique_ptr<Tdeltagerform> deltagerform;
+    std::unique_ptr<Temneform> emneform;
+    std::unique_ptr<EditorGateway> editorer;
+    std::unique_ptr<UrlHistorik> urlHistorik;
+    std::unique_ptr<Tinfoform> infoform;
+    std::unique_ptr<Turlform> urlform;
+    std::unique_ptr<FoersteBillede> m_efterBillede;
 };

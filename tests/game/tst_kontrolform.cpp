@@ -194,7 +194,7 @@ void TstKontrolform::menuer() {
 
     // "Om Tavlix..." shows the About window beside the game.
     k.mOmTavlix->trigger();
-    TAboutBox& om = *f.v->aboutBox;
+    TAboutBox& om = f.v->about();
     QVERIFY(om.isVisible());
     QVERIFY(!om.isModal());
     QCOMPARE(om.windowTitle(), QString("Om Tavlix"));

@@ -156,7 +156,7 @@ void TstWholegame::hjaelp() {
     f.skrivOptions(VinduerFixture::testOptions());
     f.start();
     Tkontrolform& k = f.k();
-    Tinfoform& info = *f.v->infoform;
+    Tinfoform& info = f.v->info();
     auto valgt = [&info] {
         const StrukturNode* n = info.Struktur->model().selected();
         return n ? n->tekst : QString();

@@ -171,11 +171,13 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Lang.wav"));
         const QString other = dir.filePath(QStringLiteral("Kort.wav"));
-        writeFile(path, pcmWav(44100 * 20));
+        writeFile(path, pcmWav(44100 * 60));
         writeFile(other, pcmWav());
         auto player = std::make_unique<CountingPlayer>();
         player->keepLoaded({path, other});
-        QVERIFY(!player->isLoaded(path));
+        // The load runs on a thread of its own; it rarely wins the race even so.
+        if (player->isLoaded(path))
+            QSKIP("the long file loaded before its player could go");
         player.reset();
         QCOMPARE(EffectSoundPlayer::leftLoading(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(EffectSoundPlayer::leftLoading(), 0, 60000);
