@@ -71,10 +71,10 @@ Tegenskabsform::Tegenskabsform(TavlixOptions& options, const QString& lydDir,
     setFont(tahoma);
     setFixedSize(455, 569);
 
-    PageControl = new QTabWidget;
-    PageControl->addTab(makeLykkehjulPage(), QStringLiteral("Lykkehjulet"));
-    PageControl->addTab(makeLydePage(), QStringLiteral("Lyde"));
-    PageControl->addTab(makeDesignPage(), QStringLiteral("Design"));
+    PageControl = new QTabWidget(this);
+    PageControl->addTab(makeLykkehjulPage(PageControl), QStringLiteral("Lykkehjulet"));
+    PageControl->addTab(makeLydePage(PageControl), QStringLiteral("Lyde"));
+    PageControl->addTab(makeDesignPage(PageControl), QStringLiteral("Design"));
 
     infoKnap = new QPushButton(QStringLiteral("Info"));
     infoKnap->setObjectName(QStringLiteral("infoKnap"));
@@ -117,8 +117,8 @@ Tegenskabsform::Tegenskabsform(TavlixOptions& options, const QString& lydDir,
 
 Tegenskabsform::~Tegenskabsform() = default;
 
-QWidget* Tegenskabsform::makeLykkehjulPage() {
-    auto* page = new QWidget;
+QWidget* Tegenskabsform::makeLykkehjulPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(
         new QLabel(QStringLiteral("Bestem elementer der skal medtages i lykkehjulet.")));
@@ -168,8 +168,9 @@ QWidget* Tegenskabsform::makeLykkehjulPage() {
     return page;
 }
 
-QWidget* Tegenskabsform::makeLydePage() {
-    auto* left = new QWidget;
+QWidget* Tegenskabsform::makeLydePage(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* left = new QWidget(page);
     left->setFixedWidth(177);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -206,7 +207,7 @@ QWidget* Tegenskabsform::makeLydePage() {
     connect(playKnap, &QPushButton::clicked, this, &Tegenskabsform::playLydfil);
     leftLayout->addWidget(playKnap);
 
-    auto* right = new QWidget;
+    auto* right = new QWidget(page);
     right->setFixedWidth(238);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -214,19 +215,18 @@ QWidget* Tegenskabsform::makeLydePage() {
     for (int slot = 1; slot <= 6; ++slot) {
         if (slot > 1)
             rightLayout->addWidget(separator());
-        rightLayout->addWidget(makeSlot(slot, *boxes[slot - 1]));
+        rightLayout->addWidget(makeSlot(slot, *boxes[slot - 1], right));
         m_slots[slot - 1] = *boxes[slot - 1];
     }
     rightLayout->addStretch();
 
-    auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(left);
     layout->addWidget(right);
     return page;
 }
 
-QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box) {
+QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box, QWidget* parent) {
     static const char* const labels[] = {"Rigtigt bogstav", "Forkert bogstav", "U-tur",
                                          "X-Tur",           "Hele ordet",      "Falit"};
     // The designed items; building the sound-file list replaces them.
@@ -244,7 +244,8 @@ QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box) {
                                          QStringLiteral("Trumpet"),
                                          QStringLiteral("Zylo")};
 
-    box = new QComboBox;
+    auto* widget = new QWidget(parent);
+    box = new QComboBox(widget);
     box->setObjectName(QStringLiteral("lydbox%1").arg(slot));
     box->setMaxVisibleItems(24);
     box->setFixedWidth(145);
@@ -255,7 +256,6 @@ QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box) {
     setHint(test, QStringLiteral("Test alarmen"));
     connect(test, &QPushButton::clicked, this, [this, box] { playAlarm(box->currentIndex(), 1); });
 
-    auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(boldLabel(QString::fromUtf8(labels[slot - 1])));
@@ -268,11 +268,11 @@ QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box) {
     return widget;
 }
 
-QWidget* Tegenskabsform::makeDesignPage() {
-    auto* page = new QWidget;
+QWidget* Tegenskabsform::makeDesignPage(QWidget* parent) {
+    auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(boldLabel(QStringLiteral("Design")));
-    designBox = new QComboBox;
+    designBox = new QComboBox(page);
     designBox->setObjectName(QStringLiteral("designBox"));
     designBox->setEditable(false);
     connect(designBox, &QComboBox::activated, this, &Tegenskabsform::designBoxChange);

@@ -88,10 +88,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* makeLykkehjulPage();
-    QWidget* makeLydePage();
-    QWidget* makeDesignPage();
-    QWidget* makeSlot(int slot, QComboBox*& box);
+    // The pages are built inside their parent: a widget moved under this window
+    // changes font, and a combo box that changes font builds its list at once.
+    QWidget* makeLykkehjulPage(QWidget* parent);
+    QWidget* makeLydePage(QWidget* parent);
+    QWidget* makeDesignPage(QWidget* parent);
+    QWidget* makeSlot(int slot, QComboBox*& box, QWidget* parent);
 
     void hentLydfiler();
     // The path of item aIndex of lydfilBox; empty for "Ingen lyd" and no item.
