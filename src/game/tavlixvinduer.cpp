@@ -162,7 +162,8 @@ void TavlixVinduer::forbindVinduer() {
         about().show();
         about().raise();
     });
-    QObject::connect(&k, &Tkontrolform::visInformationVindue, &k, [this] { info().vis(); });
+    QObject::connect(&k, &Tkontrolform::visInformationVindue, &k,
+                     [this, &k] { Kommando::kor(&k, [this] { info().vis(); }); });
     eg.helpInfo = [this](const QString& S) { HelpInfo(S); };
     QObject::connect(&k, &Tkontrolform::skrivEmnefil, &k,
                      [this, &k] { Kommando::kor(&k, [this] { editorerne().askrivEmnefil(); }); });
@@ -200,9 +201,9 @@ void TavlixVinduer::show() {
         mainform->move(p.board);
         kontrolform->move(p.panel);
     }
-    m_efterBillede =
-        std::make_unique<FoersteBillede>(QList<const QWidget*>{mainform.get(), kontrolform.get()},
-                                         [this] { efterFoersteBillede(); });
+    m_efterBillede = std::make_unique<FoersteBillede>(
+        QList<const QWidget*>{mainform.get(), kontrolform.get()},
+        [this] { Kommando::kor(kontrolform.get(), [this] { efterFoersteBillede(); }); });
     mainform->show();
     tavleSkaerm->genopret();
 }
