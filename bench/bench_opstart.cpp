@@ -93,7 +93,7 @@ int sammenlign(int argc, char* argv[]) {
     const QString mappe = QCoreApplication::applicationDirPath();
     const QString selv = QCoreApplication::applicationFilePath();
     const QString bar = mappe + QStringLiteral("/bench_bare");
-    const int runder = 9;
+    const int runder = 15;
 
     // A first start of each, not counted, fills the file caches and gives the sizes.
     const QStringList sizes = koer(selv, {QStringLiteral("--en")}).sizes;
