@@ -1,17 +1,15 @@
 #include "modul.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "shippeddata.h"
+
 #include <QFileInfo>
 #include <QPluginLoader>
 
 namespace Modul {
 
 QString sti(const QString& navn) {
-    const QString program = QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
-    const QString trae = QFileInfo(QStringLiteral(TAVLIX_BUILD_TREE)).canonicalFilePath();
-    const bool iTraeet = !trae.isEmpty() && (program + u'/').startsWith(trae + u'/');
-    return (iTraeet ? QStringLiteral(TAVLIX_MODUL_BUILD) : QStringLiteral(TAVLIX_MODUL_INSTALL)) +
+    return (ShippedData::runsFromBuildTree() ? QStringLiteral(TAVLIX_MODUL_BUILD)
+                                             : QStringLiteral(TAVLIX_MODUL_INSTALL)) +
            u'/' + navn;
 }
 

@@ -27,12 +27,18 @@ QString canonical(const QString& path) {
 
 } // namespace
 
+bool insideTree(const QString& programDir, const QString& buildTree) {
+    return !buildTree.isEmpty() &&
+           (canonical(programDir) + u'/').startsWith(canonical(buildTree) + u'/');
+}
+
+bool runsFromBuildTree() {
+    return insideTree(QCoreApplication::applicationDirPath(), QStringLiteral(TAVLIX_BUILD_TREE));
+}
+
 QString folderFrom(const QString& programDir, const QString& buildTree, const QString& buildData) {
-    if (!buildTree.isEmpty() && isDir(buildData)) {
-        const QString tree = canonical(buildTree) + u'/';
-        if ((canonical(programDir) + u'/').startsWith(tree))
-            return QDir::cleanPath(buildData);
-    }
+    if (isDir(buildData) && insideTree(programDir, buildTree))
+        return QDir::cleanPath(buildData);
     const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation, kName,
                                                      QStandardPaths::LocateDirectory);
     if (!installed.isEmpty())
@@ -42,12 +48,8 @@ QString folderFrom(const QString& programDir, const QString& buildTree, const QS
 }
 
 QString folder() {
-#ifdef TAVLIX_BUILD_TREE
     return folderFrom(QCoreApplication::applicationDirPath(), QStringLiteral(TAVLIX_BUILD_TREE),
                       QStringLiteral(TAVLIX_BUILD_DATA));
-#else
-    return folderFrom(QCoreApplication::applicationDirPath(), QString(), QString());
-#endif
 }
 
 QString subfolder(const QString& name) {

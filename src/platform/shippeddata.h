@@ -23,6 +23,12 @@ QString subfolder(const QString& name);
 // Danish text when source is not a folder or a folder or file cannot be made.
 QStringList copyTree(const QString& source, const QString& target);
 
+// True when programDir lies inside buildTree.
+bool insideTree(const QString& programDir, const QString& buildTree);
+// True when this program runs from inside its build tree (scripts/play.sh, the
+// tests): it then uses what the build laid out there, not what is installed.
+bool runsFromBuildTree();
+
 // The same search as folder(), with the places given: buildData is used when
 // programDir lies inside buildTree.
 QString folderFrom(const QString& programDir, const QString& buildTree, const QString& buildData);
