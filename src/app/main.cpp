@@ -1,5 +1,6 @@
 #include "billeder.h"
 #include "datafolders.h"
+#include "eninstans.h"
 #include "infoform.h"
 #include "messages.h"
 #include "randomsource.h"
@@ -15,9 +16,17 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(Regler::version());
     QApplication::setWindowIcon(Billeder::programIkon());
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.tavlix.Tavlix"));
+    // A second program on the same data folder ends before it touches a file.
+    EnInstans instans(DataFolders::defaultRoot());
+    if (!instans.alene()) {
+        if (!EnInstans::bedAndenVise())
+            Messages::info(EnInstans::optaget());
+        return 0;
+    }
     ClockRandom random;
     try {
         TavlixVinduer vinduer(DataFolders::defaultRoot(), random);
+        instans.svarAndre([&vinduer] { vinduer.visVinduer(); });
         vinduer.show();
         return app.exec();
     } catch (const TavlixError& e) {

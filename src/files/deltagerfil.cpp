@@ -14,9 +14,13 @@ QString Deltagerfil::sti(const DataFolders& folders, const QString& fil) {
     return QDir(folders.deltagerDir).filePath(fil);
 }
 
+QString Deltagerfil::ingenDeltagere() {
+    return QStringLiteral("Der blev ikke indført deltagere.");
+}
+
 QString Deltagerfil::laes(const QString& sti, QStringList& linjer) {
     if (!FileOps::fileExists(sti))
-        return QStringLiteral("Der blev ikke indført deltagere.");
+        return ingenDeltagere();
     if (QString stor = Linjeregler::forStor(sti, maksBytes, QStringLiteral("deltagerfil"));
         !stor.isEmpty())
         return stor;

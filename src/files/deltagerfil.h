@@ -16,6 +16,8 @@ public:
     // Far above any real list of names; a larger file is refused before it is read.
     static constexpr qint64 maksBytes = 64 * 1024;
 
+    // The message for a game without players: "Der blev ikke indført deltagere."
+    static QString ingenDeltagere();
     // Full path of the participant file fil, named as its folder lists it ("Hold.txt");
     // empty when fil is no plain file name.
     static QString sti(const DataFolders& folders, const QString& fil);

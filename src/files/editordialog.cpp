@@ -1,12 +1,13 @@
 #include "editordialog.h"
 
+#include "windowplacement.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 #include <QStatusTipEvent>
-#include <algorithm>
 
 EditorDialog::EditorDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -35,7 +36,10 @@ QSize EditorDialog::frameSize() const {
 }
 
 QRect EditorDialog::screenArea() const {
-    const QWidget* on = m_centreOn ? m_centreOn.data() : this;
+    // It opens on the control panel's screen, never on the projector.
+    const QWidget* on = WindowPlacement::panel();
+    if (on == nullptr)
+        on = m_centreOn ? m_centreOn.data() : this;
     return on->screen()->availableGeometry();
 }
 
@@ -74,17 +78,14 @@ void EditorDialog::placeAndOwn() {
     // A made window keeps the modality it was made with (application-wide for a modal
     // dialog) when only the kind of modality changes: hand the change on.
     windowHandle()->setModality(windowModality());
-    const QWidget* on = m_centreOn ? m_centreOn.data() : owner;
-    if (on != nullptr) {
-        QRect r(QPoint(), size() + frameSize());
-        r.moveCenter(on->frameGeometry().center());
-        const QRect area = screenArea();
-        r.moveLeft(
-            std::clamp(r.left(), area.left(), std::max(area.left(), area.right() - r.width())));
-        r.moveTop(
-            std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() - r.height())));
-        move(r.topLeft());
+    if (WindowPlacement::panel() != nullptr) {
+        WindowPlacement::vedPanelet(this);
+        return;
     }
+    const QWidget* on = m_centreOn ? m_centreOn.data() : owner;
+    if (on != nullptr)
+        move(
+            WindowPlacement::forSpilleder(size() + frameSize(), screenArea(), on->frameGeometry()));
 }
 
 bool EditorDialog::event(QEvent* e) {

@@ -11,6 +11,7 @@
 #include "tavlixfonts.h"
 #include "tavlixregler.h"
 #include "tavlixspil.h"
+#include "windowplacement.h"
 
 #include "knabber.h"
 #include "skema.h"
@@ -381,6 +382,8 @@ void Tkontrolform::AretPointExecute() {
             korFortrydbar([this, spiller, point] { m_styring.spil().retPoint(spiller, point); });
         },
         this);
+    form.adjustSize();
+    WindowPlacement::vedPanelet(&form);
     form.exec();
 }
 

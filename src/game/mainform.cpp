@@ -101,6 +101,11 @@ void Tmainform::afslutUdenOptions() {
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {
+    // Only the close box asks; the program's own closes at its end do not.
+    if (event->spontaneous() && !m_udenOptions && maaLukke && !maaLukke()) {
+        event->ignore();
+        return;
+    }
     if (!m_udenOptions && foerLuk && !foerLuk()) {
         event->ignore();
         return;
@@ -493,7 +498,15 @@ void Tmainform::makeActions() {
         QStringLiteral("Egenskaber"), this);
     HintRouter::setHint(aEgenskaber, QStringLiteral("Lyd og designegenskaber"));
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    addActions({aVisKontrolpanel, aEgenskaber, aLukProgram});
+    addActions({aVisKontrolpanel, aEgenskaber});
+}
+
+void Tmainform::tilfoejAfslutning() {
+    // The ending command last, apart from the others, so no slip of the hand ends the
+    // evening.
+    auto* skille = new QAction(this);
+    skille->setSeparator(true);
+    addActions({skille, aLukProgram});
 }
 
 void Tmainform::makeTrayIcon(QAction* information) {

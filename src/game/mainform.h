@@ -28,6 +28,10 @@ public:
     // tray icon's menu, where the desktop has a tray.
     void makeTrayIcon(QAction* information);
 
+    // Puts "Luk program" at the end of the board's menu, after a separator; call once
+    // the other commands are added.
+    void tilfoejAfslutning();
+
     // Places a window at (left, top) unless it could not be reached there on any screen.
     static void placer(QWidget* window, int left, int top);
 
@@ -36,6 +40,9 @@ public:
     void afslutUdenOptions();
     // Runs when the board is closed otherwise (its close box): false keeps it open.
     std::function<bool()> foerLuk;
+    // Asked first when the game master closes the board by its close box: false keeps it
+    // open.
+    std::function<bool()> maaLukke;
 
     QWidget* flade; // the board's whole surface, holding every control below
     TListe* display;

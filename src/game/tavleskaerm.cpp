@@ -58,10 +58,22 @@ TavleSkaerm::TavleSkaerm(QWidget& board, QWidget& flade, QWidget& panel, const Q
       m_fil(optDir + QStringLiteral("/Tavleskaerm.txt")) {
     m_menu = new QMenu(QStringLiteral("Tavle på skærm"), &board);
     connect(m_menu, &QMenu::aboutToShow, this, &TavleSkaerm::fyldMenu);
+    m_iVindue = new QAction(QStringLiteral("I et vindue"), this);
+    m_iVindue->setCheckable(true);
+    // The menu shows the key; the shortcuts below, on both windows, take it, as F11
+    // also goes the other way.
+    m_iVindue->setShortcut(QKeySequence(Qt::Key_F11));
+    m_iVindue->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_iVindue, &QAction::triggered, this, [this] { vaelg(nullptr); });
     fyldMenu();
-    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), &board);
-    m_escape->setEnabled(false);
-    connect(m_escape, &QShortcut::activated, this, [this] { vaelg(nullptr); });
+    for (QWidget* w : {&board, &panel}) {
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), w);
+        escape->setEnabled(false);
+        connect(escape, &QShortcut::activated, this, [this] { vaelg(nullptr); });
+        m_escape.append(escape);
+        auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), w);
+        connect(f11, &QShortcut::activated, this, &TavleSkaerm::skift);
+    }
     connect(qApp, &QGuiApplication::screenRemoved, this, &TavleSkaerm::skaermFjernet);
 }
 
@@ -72,10 +84,8 @@ TavleSkaerm::~TavleSkaerm() {
 
 void TavleSkaerm::fyldMenu() {
     m_menu->clear();
-    QAction* vindue = m_menu->addAction(QStringLiteral("I et vindue"));
-    vindue->setCheckable(true);
-    vindue->setChecked(!m_skaerm);
-    connect(vindue, &QAction::triggered, this, [this] { vaelg(nullptr); });
+    m_iVindue->setChecked(!m_skaerm);
+    m_menu->addAction(m_iVindue);
     m_menu->addSeparator();
     const QScreen* panelets = m_panel.screen();
     for (QScreen* s : QGuiApplication::screens()) {
@@ -95,10 +105,17 @@ void TavleSkaerm::fyldMenu() {
 }
 
 void TavleSkaerm::vaelg(QScreen* screen) {
-    if (screen && screen != m_panel.screen())
-        visPaa(screen);
-    else
+    if (screen && screen != m_panel.screen()) {
+        if (!visPaa(screen)) {
+            tilVindue();
+            Messages::info(QStringLiteral("Tavlen kan ikke vises på skærmen %1. Den bliver i et "
+                                          "vindue på styringspanelets skærm.")
+                               .arg(skaermNavn(screen)),
+                           &m_panel);
+        }
+    } else {
         tilVindue();
+    }
     try {
         husk(m_skaerm ? m_skaerm->name() : QString());
     } catch (const TavlixError& e) {
@@ -128,6 +145,36 @@ void TavleSkaerm::genopret() {
     for (QScreen* s : QGuiApplication::screens())
         if (s->name() == navn && s != m_panel.screen())
             visPaa(s);
+}
+
+void TavleSkaerm::skift() {
+    if (m_skaerm) {
+        vaelg(nullptr);
+        return;
+    }
+    QScreen* maal = m_sidste;
+    if (!maal || maal == m_panel.screen() || !kanVisesPaa(maal)) {
+        maal = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (!maal && s != m_panel.screen() && kanVisesPaa(s))
+                maal = s;
+    }
+    if (!maal) {
+        Messages::info(QStringLiteral("Tavlen vises på fuld skærm på en anden skærm end "
+                                      "styringspanelets, og der er ingen anden skærm."),
+                       &m_panel);
+        return;
+    }
+    vaelg(maal);
+}
+
+bool TavleSkaerm::kanVisesPaa(const QScreen* screen) const {
+    QScreen* panelets = m_panel.screen();
+    if (!screen || !panelets || screen == panelets)
+        return true;
+    // Screens of one desktop lie side by side; separate desktops each start at the origin.
+    return screen->virtualSiblings().contains(panelets) &&
+           !screen->geometry().intersects(panelets->geometry());
 }
 
 void TavleSkaerm::tilpas(const QRect& omraade, const QSize& ramme) {
@@ -180,9 +227,9 @@ void TavleSkaerm::udAfVisning() {
     m_tilpasset = QSize();
 }
 
-void TavleSkaerm::visPaa(QScreen* screen) {
-    if (!screen)
-        return;
+bool TavleSkaerm::visPaa(QScreen* screen) {
+    if (!screen || !kanVisesPaa(screen))
+        return false;
     if (!m_skaerm) {
         m_vindue = m_board.geometry();
         iVisning();
@@ -191,19 +238,23 @@ void TavleSkaerm::visPaa(QScreen* screen) {
         m_inhibitor.inhibit(QStringLiteral("Tavlen vises på fuld skærm"));
     }
     m_skaerm = screen;
-    m_escape->setEnabled(true);
+    m_sidste = screen;
+    for (QShortcut* e : m_escape)
+        e->setEnabled(true);
     if (QWindow* w = m_board.windowHandle())
         w->setScreen(screen);
     m_board.setGeometry(screen->geometry());
     m_board.showFullScreen();
     m_panel.raise();
+    return true;
 }
 
 void TavleSkaerm::tilVindue() {
     if (!m_skaerm)
         return;
     m_skaerm = nullptr;
-    m_escape->setEnabled(false);
+    for (QShortcut* e : m_escape)
+        e->setEnabled(false);
     m_inhibitor.release();
     m_board.showNormal();
     // A board fitted to a small screen comes back fitted.

@@ -10,6 +10,7 @@
 
 class QGraphicsProxyWidget;
 class QGraphicsView;
+class QAction;
 class QMenu;
 class QShortcut;
 
@@ -33,13 +34,19 @@ public:
     void vaelg(QScreen* screen);
     // Full screen on the remembered screen, when it is there and not the panel's.
     void genopret();
+    // F11: full screen on the screen chosen last (or the first other one) and back.
+    void skift();
+    // False for a screen of a desktop of its own (two separate X screens): no window
+    // can move there from the panel's.
+    bool kanVisesPaa(const QScreen* screen) const;
 
     // A board whose frame (its size and ramme, the title bar the desktop adds) does
     // not fit omraade becomes a window of the same proportions that fits, showing the
     // surface scaled down; a board that fits stays as it is.
     void tilpas(const QRect& omraade, const QSize& ramme);
 
-    void visPaa(QScreen* screen);
+    // False, changing nothing, when the board cannot be shown there.
+    bool visPaa(QScreen* screen);
     void tilVindue();
     // Run when a screen goes away: a board shown there comes back as a window.
     void skaermFjernet(QScreen* screen);
@@ -62,7 +69,10 @@ private:
     QWidget& m_panel;
     QString m_fil;
     QMenu* m_menu;
-    QShortcut* m_escape;
+    // "I et vindue", showing F11; Escape and F11 work on the board and on the panel.
+    QAction* m_iVindue;
+    QList<QShortcut*> m_escape;
+    QPointer<QScreen> m_sidste;
     QGraphicsView* m_view = nullptr;
     QGraphicsProxyWidget* m_proxy = nullptr;
     QPointer<QScreen> m_skaerm;

@@ -158,6 +158,9 @@ void TavlixSpil::hentSpil() {
     QString fejl = GemtSpil::fraLinjer(TextFile::read(gemHentFilnavn), g);
     if (fejl.isEmpty())
         fejl = Deltagerfil::laes(g.deltagerfil, deltagere);
+    // A file emptied since the game was saved has no players to go on with.
+    if (fejl.isEmpty() && deltagere.isEmpty())
+        fejl = Deltagerfil::ingenDeltagere();
     if (fejl.isEmpty())
         fejl = Emnefil::laes(g.emnefil, g.emneType, emne);
     if (!fejl.isEmpty()) {

@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 TavlixSpil::TavlixSpil(Tavlevisning& tavle, Panelvisning& panel, Spilomgivelse& omgivelse,
                        TavlixOptions& options, const DataFolders& folders, RandomSource& random)
     : m_spejl(tavle, panel, omgivelse), m_options(options), m_folders(folders), m_random(random) {
@@ -17,6 +19,8 @@ TavlixSpil::TavlixSpil(Tavlevisning& tavle, Panelvisning& panel, Spilomgivelse& 
 QString TavlixSpil::deltagerNavn(int k) const {
     return SLdeltagere.value(k - 1);
 }
+
+const QString TavlixSpil::koebVokal = QStringLiteral("Køb en vokal");
 
 void TavlixSpil::setInfoMemo(const QStringList& linjer) {
     infoMemo = linjer;
@@ -61,17 +65,29 @@ void TavlixSpil::handling() {
         linjer << QStringLiteral("Vælg en konsonant") << QStringLiteral("Gæt hele begrebet");
         vokal = SpillerPoint[Tur] >= pointSats;
         if (vokal)
-            linjer << QStringLiteral("Køb en vokal");
+            linjer << koebVokal;
     }
     setInfoMemo(linjer);
     gameOn = true;
+}
+
+void TavlixSpil::vokalValg() {
+    if (!gameOn || gTur)
+        return;
+    vokal = SpillerPoint[Tur] >= pointSats;
+    QStringList linjer = infoMemo;
+    linjer.removeAll(koebVokal);
+    if (vokal)
+        linjer << koebVokal;
+    setInfoMemo(linjer);
 }
 
 void TavlixSpil::ordDisplayMus(int FeltNr) {
     if (gTur || !gameOn || FeltNr < 0 || FeltNr >= tomTast)
         return;
     if (FeltNr >= antalKonsonanter) {
-        if (!vokal)
+        // Points corrected since the choices were listed are checked again here.
+        if (!vokal || SpillerPoint[Tur] < pointSats)
             return;
         vokal = false; // one vowel a turn, also when it was played before
         const int v = FeltNr - antalKonsonanter;
@@ -159,8 +175,15 @@ void TavlixSpil::udskrivPoint() {
 void TavlixSpil::retPoint(int spiller, int point) {
     if (spiller < 1 || spiller > spillerAntal)
         return;
-    SpillerPoint[spiller] = point;
-    m_tavle.setSkemaTekst(2 * spiller + 1, QString::number(point));
+    SpillerPoint[spiller] = std::clamp(point, 0, maksPoint);
+    m_tavle.setSkemaTekst(2 * spiller + 1, QString::number(SpillerPoint[spiller]));
+    // The player whose turn is open may now afford a vowel, or no longer.
+    if (spiller == Tur)
+        vokalValg();
+}
+
+bool TavlixSpil::ordIGang() const {
+    return !Ordet.isEmpty() && antalBogstaverFundet < Ordet.size();
 }
 
 QString TavlixSpil::storeBogstaver(const QString& S) {
@@ -211,6 +234,9 @@ void TavlixSpil::opgivKnapClick() {
 }
 
 void TavlixSpil::nulstilSpil() {
+    // The board is emptied: no word is in play any more.
+    Ordet.clear();
+    antalBogstaverFundet = 0;
     setOrdFelter(maksOrdFelter);
     nulstilBogstaver();
     Tur = 0;
@@ -258,6 +284,7 @@ void TavlixSpil::visKategori() {
 void TavlixSpil::nytOrd() {
     antalBogstaverFundet = 0;
     if (antalOrdFundet >= antalOrd) {
+        Ordet.clear();
         m_tavle.setKategoriEdit(QStringLiteral("Tavlixen er udgået for ord!"));
         m_panel.visInformation(QStringLiteral("Tavlixen er færdig.\nVælg eventuelt en ny fil."));
         return;

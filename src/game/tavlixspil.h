@@ -48,6 +48,8 @@ public:
     static QString storeBogstaver(const QString& S);
     // The game master's correction: player spiller (1..spillerAntal) gets point points.
     void retPoint(int spiller, int point);
+    // True while a word is on the board and not yet wholly shown.
+    bool ordIGang() const;
 
     // The points wheel.
     void makeLykkehjulet();
@@ -145,6 +147,9 @@ public:
 
 private:
     void setInfoMemo(const QStringList& linjer);
+    // The open turn's vowel choice, from the player's points as they are now.
+    void vokalValg();
+    static const QString koebVokal;
     // Gives the player whose turn it is the rate once.
     void givPoint();
     void setTimer(bool enabled);

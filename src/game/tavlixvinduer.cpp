@@ -14,10 +14,12 @@
 #include "lydmodul.h"
 #include "mainform.h"
 #include "messages.h"
+#include "sessionslut.h"
 #include "spilstyring.h"
 #include "spmform.h"
 #include "styles.h"
 #include "tavleskaerm.h"
+#include "tavlixerror.h"
 #include "tavlixspil.h"
 #include "urlform.h"
 #include "urlhistorik.h"
@@ -51,9 +53,15 @@ TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random)
                                                 styring->folders().optDir);
     kontrolform->mTavlix->insertMenu(kontrolform->mEgenskaber, tavleSkaerm->menu());
     mainform->addAction(tavleSkaerm->menu()->menuAction());
+    mainform->tilfoejAfslutning();
+    WindowPlacement::setSpillederVinduer(kontrolform.get(), mainform.get());
+    m_sessionSlut = std::make_unique<SessionSlut>([this] { gemVedSessionSlut(); },
+                                                  [this] { mainform->afslutUdenOptions(); });
 }
 
-TavlixVinduer::~TavlixVinduer() = default;
+TavlixVinduer::~TavlixVinduer() {
+    WindowPlacement::setSpillederVinduer(nullptr, nullptr);
+}
 
 void TavlixVinduer::makeVinduer() {
     mainform = std::make_unique<Tmainform>();
@@ -138,32 +146,37 @@ void TavlixVinduer::forbindVinduer() {
     Tegenskabsform& eg = *egenskabsform;
     QObject::connect(&m, &Tmainform::vist, &m, [this] { tavleVist(); });
     m.foerLuk = [this] { return gemOptions(); };
+    m.maaLukke = [this] { return maaLukke(); };
     // "Luk program" and "Luk tavlix" end the program without writing the options.
-    QObject::connect(&m, &Tmainform::lukProgram, &m, &Tmainform::afslutUdenOptions);
-    QObject::connect(&k, &Tkontrolform::lukTavlix, &m, &Tmainform::afslutUdenOptions);
+    const auto luk = [this, &m] {
+        if (maaLukke())
+            m.afslutUdenOptions();
+    };
+    QObject::connect(&m, &Tmainform::lukProgram, &m, luk);
+    QObject::connect(&k, &Tkontrolform::lukTavlix, &m, luk);
     // The board's context menu: the game master can also take back and correct there,
     // and it carries the taskbar's commands in the taskbar's order.
     m.addActions({k.Afortryd, k.AretPoint});
     m.insertAction(m.aLukProgram, k.Ainformation);
-    QObject::connect(m.aVisKontrolpanel, &QAction::triggered, &k, [&k] {
-        k.show();
-        k.raise();
-    });
-    QObject::connect(m.aEgenskaber, &QAction::triggered, &eg, [&eg] {
-        eg.show();
-        eg.raise();
-        eg.activateWindow();
+    QObject::connect(m.aVisKontrolpanel, &QAction::triggered, &k, [this] { visVinduer(); });
+    QObject::connect(m.aEgenskaber, &QAction::triggered, &eg, [this, &eg] {
+        hosPanelet(eg);
+        WindowPlacement::frem(&eg);
     });
     QObject::connect(m.aPlayLydfil, &QAction::triggered, &eg, [&eg] { eg.playLydfil(); });
     QObject::connect(&eg, &Tegenskabsform::lydfilValgtChanged, m.aPlayLydfil, &QAction::setEnabled);
     m.aPlayLydfil->setEnabled(eg.lydfilValgt());
     QObject::connect(&k, &Tkontrolform::visEgenskaber, m.aEgenskaber, &QAction::trigger);
     QObject::connect(&k, &Tkontrolform::visOmTavlix, &k, [this] {
-        about().show();
-        about().raise();
+        hosPanelet(about());
+        WindowPlacement::frem(&about());
     });
-    QObject::connect(&k, &Tkontrolform::visInformationVindue, &k,
-                     [this, &k] { Kommando::kor(&k, [this] { info().vis(); }); });
+    QObject::connect(&k, &Tkontrolform::visInformationVindue, &k, [this, &k] {
+        Kommando::kor(&k, [this] {
+            hosPanelet(info());
+            info().vis();
+        });
+    });
     eg.helpInfo = [this](const QString& S) { HelpInfo(S); };
     QObject::connect(&k, &Tkontrolform::skrivEmnefil, &k,
                      [this, &k] { Kommando::kor(&k, [this] { editorerne().askrivEmnefil(); }); });
@@ -208,7 +221,42 @@ void TavlixVinduer::show() {
     tavleSkaerm->genopret();
 }
 
+void TavlixVinduer::hosPanelet(QWidget& vindue) const {
+    if (vindue.isVisible())
+        return;
+    // A window never shown has no place of its own yet; the help window has one, which
+    // it remembers between runs.
+    const bool egenPlads = vindue.windowHandle() != nullptr || &vindue == infoform.get();
+    if (!egenPlads || !WindowPlacement::paaPaneletsSkaerm(&vindue))
+        WindowPlacement::vedPanelet(&vindue);
+}
+
+void TavlixVinduer::visVinduer() {
+    // A minimised board comes back with the panel: without a taskbar nothing else would
+    // bring it back.
+    if (mainform->isMinimized())
+        WindowPlacement::frem(mainform.get());
+    WindowPlacement::frem(kontrolform.get());
+}
+
+bool TavlixVinduer::maaLukke() {
+    if (!styring->spil().ordIGang())
+        return true;
+    return Messages::question(QStringLiteral("Ordet er ikke gættet færdigt. Vil du lukke tavlix?"),
+                              kontrolform.get());
+}
+
+void TavlixVinduer::gemVedSessionSlut() {
+    // The desktop is going away: nobody is left to read an error, so one is not shown.
+    try {
+        egenskabsform->storeSoundChoices();
+        styring->gemOptions(mainform->pos(), kontrolform->pos());
+    } catch (const TavlixError&) {
+    }
+}
+
 void TavlixVinduer::HelpInfo(const QString& S) {
+    hosPanelet(info());
     info().goToInfo(S);
     info().fokusWeb();
 }

@@ -7,7 +7,9 @@ class EditorGateway;
 class FoersteBillede;
 class HintRouter;
 class LydModul;
+class QWidget;
 class RandomSource;
+class SessionSlut;
 class Spilstyring;
 class TAboutBox;
 class TavleSkaerm;
@@ -39,6 +41,9 @@ public:
     void show();
     // Opens the help page of the tree node named S and gives the keyboard to the page.
     void HelpInfo(const QString& S);
+    // "Vis kontrolpanel", and a second start's request: the control panel comes back
+    // out of the minimised state, raised and active, and a minimised board with it.
+    void visVinduer();
 
     // The windows built when first needed.
     TAboutBox& about();
@@ -63,6 +68,15 @@ private:
     // The board's close box: the settings and the windows' places are written; false
     // when they could not be.
     bool gemOptions();
+    // The end of the desktop session (logout, SIGTERM) writes the options as the close
+    // box does.
+    void gemVedSessionSlut();
+    // True when the program may end now: at once when no word is in play, else when the
+    // game master says so.
+    bool maaLukke();
+    // A window the game master opens shows on the control panel's screen; a window
+    // already there keeps its place.
+    void hosPanelet(QWidget& vindue) const;
     void efterFoersteBillede();
 
     std::unique_ptr<TAboutBox> aboutBox;
@@ -74,4 +88,5 @@ private:
     std::unique_ptr<Tinfoform> infoform;
     std::unique_ptr<Turlform> urlform;
     std::unique_ptr<FoersteBillede> m_efterBillede;
+    std::unique_ptr<SessionSlut> m_sessionSlut;
 };

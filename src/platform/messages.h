@@ -18,13 +18,18 @@ void error(const QString& text, QWidget* parent = nullptr);
 // Error box with a Close button (the style service's "Style '%s' not found").
 void errorClose(const QString& text, QWidget* parent = nullptr);
 
+// Question box with "Ja" and "Nej", "Nej" the default; true for "Ja".
+bool question(const QString& text, QWidget* parent = nullptr);
+
 // A piece of the user's input fit to quote in a message: its first line, cut to
 // at most max characters, with "…" where it was cut.
 QString citat(const QString& text, qsizetype max = 30);
 
-enum class Kind { Info, Error, ErrorClose };
+enum class Kind { Info, Error, ErrorClose, Question };
 using Recorder = void (*)(Kind kind, const QString& text);
 // While a recorder is set, messages go to it instead of a box. nullptr restores boxes.
 void setRecorder(Recorder recorder);
+// The answer a recorded question gets; "Ja" until set.
+void setAnswer(bool answer);
 
 } // namespace Messages

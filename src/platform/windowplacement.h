@@ -3,6 +3,8 @@
 #include <QList>
 #include <QRect>
 
+class QWidget;
+
 // Remembered window positions are restored only where the user can reach the window:
 // a screen may have been removed or rearranged since they were saved.
 namespace WindowPlacement {
@@ -24,5 +26,25 @@ struct FirstPlaces {
     QPoint panel;
 };
 FirstPlaces firstStart(const QRect& area, const QSize& board, const QSize& panel);
+
+// The game master's windows (editors, question window, settings, help, About, message
+// boxes) open on the control panel's screen, never where the audience looks: centred on
+// the board when the board is a window on that screen (board not empty), otherwise in
+// that screen's free area, and kept inside it. frame is the window's outer size; the
+// result is its frame's top left corner.
+QPoint forSpilleder(const QSize& frame, const QRect& area, const QRect& board);
+
+// The control panel and the board, set once both exist; until then the functions below
+// leave windows where Qt puts them.
+void setSpillederVinduer(QWidget* panel, QWidget* board);
+// The control panel; null before it is set.
+QWidget* panel();
+// Places a window that is about to be shown by forSpilleder, on the panel's screen.
+void vedPanelet(QWidget* window);
+// True when the window's frame centre lies on the panel's screen (or no panel is set).
+bool paaPaneletsSkaerm(const QWidget* window);
+// Brings a window back: out of the minimised state (a full screen stays full screen),
+// shown, raised and active.
+void frem(QWidget* window);
 
 } // namespace WindowPlacement

@@ -197,14 +197,21 @@ void TestGemtSpil::mangler() {
 
 void TestGemtSpil::filVaek_data() {
     QTest::addColumn<bool>("deltagerfil");
+    // The file's lines now; a null list: the file is gone.
+    QTest::addColumn<QStringList>("linjer");
     QTest::addColumn<QString>("besked");
-    QTest::newRow("participant file gone") << true << "Der blev ikke indført deltagere.";
-    QTest::newRow("topic file gone") << false << "Der blev ikke indført emner.";
+    const QString ingen = "Der blev ikke indført deltagere.";
+    QTest::newRow("participant file gone") << true << QStringList() << ingen;
+    QTest::newRow("participant file empty") << true << QStringList{""} << ingen;
+    QTest::newRow("participant file of blank lines")
+        << true << QStringList{"", "  ", "\t"} << ingen;
+    QTest::newRow("topic file gone") << false << QStringList() << "Der blev ikke indført emner.";
 }
 
 void TestGemtSpil::filVaek() {
     // Both files are read before the game in progress changes: it goes on as it was.
     QFETCH(bool, deltagerfil);
+    QFETCH(QStringList, linjer);
     QFETCH(QString, besked);
     SpilFixture f;
     efterOrd4(f);
@@ -213,7 +220,11 @@ void TestGemtSpil::filVaek() {
     f.spil->AdeltagereExecute();
     f.spil->SpillerPoint[1] = 1300;
     QVERIFY(f.board.nytOrd);
-    QFile::remove(deltagerfil ? f.deltagerSti("Hold") : f.emneSti(1, "Emne"));
+    const QString fil = deltagerfil ? f.deltagerSti("Hold") : f.emneSti(1, "Emne");
+    if (linjer.isEmpty())
+        QFile::remove(fil);
+    else
+        TextFile::write(fil, linjer);
     const RecordingBoard foer = f.board;
     f.spil->hentSpil();
     QCOMPARE(f.board.beskeder, QStringList{besked});

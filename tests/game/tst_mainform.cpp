@@ -18,6 +18,9 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <csignal>
 
 // The board: start-up, the options file, layout, fonts and hints.
 class TstMainform : public QObject {
@@ -37,6 +40,10 @@ private slots:
     void startIndlaesning();
     void positionUdenforSkaermen();
     void visKontrolpanel();
+    void visMinimeretKontrolpanel();
+    void lukMidtIOrdet_data();
+    void lukMidtIOrdet();
+    void sessionSlutGemmerOptions();
     void laeseligIAlleDesign();
     void kontrolpanelUdenBakke();
     void optionsKanIkkeSkrives();
@@ -287,6 +294,98 @@ void TstMainform::visKontrolpanel() {
     QVERIFY(f.k().isVisible());
     QCOMPARE(f.m().aVisKontrolpanel->text(), QString("Vis kontrolpanel"));
     QCOMPARE(f.m().aLukProgram->statusTip(), QString("Luk programmet"));
+}
+
+// A minimised panel and board come back: normal, raised, the panel active.
+void TstMainform::visMinimeretKontrolpanel() {
+    VinduerFixture f;
+    f.start();
+    f.m().showMinimized();
+    f.k().showMinimized();
+    QVERIFY(f.k().isMinimized());
+    f.m().aVisKontrolpanel->trigger();
+    QVERIFY(!f.k().isMinimized());
+    QVERIFY(!f.m().isMinimized());
+    QVERIFY(f.k().isVisible());
+    QTRY_VERIFY(f.k().isActiveWindow());
+}
+
+void TstMainform::lukMidtIOrdet_data() {
+    QTest::addColumn<QString>("hvordan");
+    QTest::addColumn<bool>("ordIGang");
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("Luk program mid-word, Nej") << "Luk program" << true << false;
+    QTest::newRow("Ctrl+Q mid-word, Nej") << "Ctrl+Q" << true << false;
+    QTest::newRow("Ctrl+Q mid-word, Ja") << "Ctrl+Q" << true << true;
+    QTest::newRow("close box mid-word, Nej") << "close box" << true << false;
+    QTest::newRow("close box mid-word, Ja") << "close box" << true << true;
+    QTest::newRow("Luk program, word guessed") << "Luk program" << false << false;
+    QTest::newRow("close box, word guessed") << "close box" << false << false;
+}
+
+// The game master is asked before a word in play is lost, and only then.
+void TstMainform::lukMidtIOrdet() {
+    QFETCH(QString, hvordan);
+    QFETCH(bool, ordIGang);
+    QFETCH(bool, ja);
+    VinduerFixture f;
+    f.skrivOptions(VinduerFixture::testOptions());
+    f.start();
+    TextFile::write(f.sti("Deltagere", "To.txt"), {"Anna", "Bo"});
+    TextFile::write(f.sti("Emner1", "Dyr.txt"), {"Dyr", "hest"});
+    f.spil().indlaesDeltagere(f.sti("Deltagere", "To.txt"));
+    f.spil().emnefil = f.sti("Emner1", "Dyr.txt");
+    f.spil().indlaesEmnefil();
+    QTest::keyClick(&f.k(), Qt::Key_N, Qt::ControlModifier);
+    QTest::mouseClick(f.k().nytOrdKnap, Qt::LeftButton);
+    f.drejHjul();
+    if (!ordIGang) {
+        f.k().HeleBegrebetEdit->setText("hest");
+        f.k().AheleBegrebet->trigger();
+    }
+    QCOMPARE(f.spil().ordIGang(), ordIGang);
+    const QString optionsFil = f.dir.path() + "/Options/Options.txt";
+    QFile::remove(optionsFil);
+    VinduerFixture::beskeder.clear();
+    Messages::setAnswer(ja);
+    bool lukket = true;
+    if (hvordan == "close box") {
+        QCloseEvent e;
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        // As the window system sends it: sendEvent would take the mark away.
+        qApp->notify(&f.m(), &e);
+        lukket = e.isAccepted();
+    } else if (hvordan == "Ctrl+Q") {
+        QTest::keyClick(&f.k(), Qt::Key_Q, Qt::ControlModifier);
+    } else {
+        f.m().aLukProgram->trigger();
+    }
+    Messages::setAnswer(true);
+    const QStringList spurgt{"Ordet er ikke gættet færdigt. Vil du lukke tavlix?"};
+    QCOMPARE(VinduerFixture::beskeder, ordIGang ? spurgt : QStringList());
+    if (hvordan == "close box") {
+        // The close box writes the options when it closes.
+        QCOMPARE(lukket, !ordIGang || ja);
+        QCOMPARE(QFile::exists(optionsFil), lukket);
+    } else {
+        // The close commands end without the options; "Nej" leaves the program as it was,
+        // so Qt's closing at the end writes them.
+        QVERIFY(f.m().close());
+        QCOMPARE(QFile::exists(optionsFil), ordIGang && !ja);
+    }
+}
+
+// The end of the session (SIGTERM) writes the options as the close box does.
+void TstMainform::sessionSlutGemmerOptions() {
+    VinduerFixture f;
+    f.skrivOptions(VinduerFixture::testOptions());
+    f.start();
+    f.styring().options().antalLykke = 12;
+    const QString optionsFil = f.dir.path() + "/Options/Options.txt";
+    QVERIFY(QFile::remove(optionsFil));
+    std::raise(SIGTERM);
+    QTRY_VERIFY(QFile::exists(optionsFil));
+    QCOMPARE(TextFile::read(optionsFil).value(14), QString("12"));
 }
 
 namespace {

@@ -1,7 +1,10 @@
 #include "tst_wholegame_fixture.h"
 
+#include "aboutbox.h"
+#include "egenskabsform.h"
 #include "tavleskaerm.h"
 
+#include <QDialog>
 #include <QGraphicsView>
 #include <QMenu>
 #include <QScreen>
@@ -28,6 +31,8 @@ private slots:
         QCOMPARE(QGuiApplication::screens().size(), 2);
         QVERIFY(projektor());
     }
+
+    void cleanup() { Messages::setAnswer(true); }
 
     // The menu lists both screens; the panel's own is not offered.
     void menu() {
@@ -100,6 +105,123 @@ private slots:
         QVERIFY(QGuiApplication::primaryScreen()->geometry().intersects(f.m().geometry()));
         // The choice stays for the next start with the projector.
         QCOMPARE(TextFile::read(t.filnavn()), QStringList{"Projektor"});
+    }
+
+    // Every window the game master opens stays on the panel's screen: centred on the
+    // board when the board is a window there, in the screen's free area when the board is
+    // full screen on the projector.
+    void spillederVinduer_data() {
+        QTest::addColumn<bool>("fuldSkaerm");
+        QTest::newRow("board on the projector") << true;
+        QTest::newRow("board beside the panel") << false;
+    }
+    void spillederVinduer() {
+        QFETCH(bool, fuldSkaerm);
+        VinduerFixture f;
+        start(f);
+        TextFile::write(f.sti("Deltagere", "Hold.txt"), {"Anna", "Bo"});
+        QVERIFY(f.spil().indlaesDeltagere(f.sti("Deltagere", "Hold.txt")));
+        if (fuldSkaerm) {
+            f.v->tavleSkaerm->vaelg(projektor());
+            QTRY_VERIFY(f.m().isFullScreen());
+        }
+        const QRect panelets = f.k().screen()->geometry();
+        QStringList forkert;
+        const auto tjek = [&](const QWidget* w, const QString& navn) {
+            const QPoint c = w->frameGeometry().center();
+            const QPoint tavlen = f.m().frameGeometry().center();
+            if (!panelets.contains(c))
+                forkert << navn + " on " + w->screen()->name();
+            else if (!fuldSkaerm && (c - tavlen).manhattanLength() > 2)
+                forkert << navn + " not centred on the board";
+        };
+        const auto modal = [&](const QString& navn, const std::function<void()>& aabn) {
+            bool set = false;
+            f.iModal<QDialog>([&](QDialog* d) {
+                tjek(d, navn);
+                set = true;
+                d->reject();
+            });
+            VinduerFixture::aktiver(f.k());
+            aabn();
+            QTRY_VERIFY2(set, qPrintable(navn));
+        };
+        modal("Vælg emnefil", [&] { f.k().Aemnefil->trigger(); });
+        modal("Skriv deltagerfil", [&] { f.k().AskrivDeltagerfil->trigger(); });
+        modal("Ret point", [&] { f.k().AretPoint->trigger(); });
+        Messages::setRecorder(nullptr);
+        modal("Besked fra tavlen", [&] { Messages::info("Prøve", &f.m()); });
+        modal("Spørgsmål", [&] { Messages::question("Prøve?"); });
+        Messages::setRecorder(
+            [](Messages::Kind, const QString& t) { VinduerFixture::beskeder << t; });
+        f.k().mOmTavlix->trigger();
+        tjek(&f.v->about(), "Om Tavlix");
+        f.k().mEgenskaber->trigger();
+        tjek(f.v->egenskabsform.get(), "Egenskaber");
+        QVERIFY2(forkert.isEmpty(), qPrintable(forkert.join(", ")));
+    }
+
+    // A start with the projector remembered asks for the topic on the panel's screen.
+    void emnevalgVedStart() {
+        VinduerFixture f;
+        TextFile::write(f.sti("Options", "Tavleskaerm.txt"), {"Projektor"});
+        TextFile::write(f.sti("Deltagere", "Hold.txt"), {"Anna", "Bo"});
+        TavlixOptions o = VinduerFixture::testOptions();
+        o.optHentDeltagere = u'1';
+        o.optDeltagerfil = f.sti("Deltagere", "Hold.txt");
+        f.skrivOptions(o);
+        QRect vist;
+        f.iModal<QDialog>([&](QDialog* d) {
+            vist = d->frameGeometry();
+            d->reject();
+        });
+        f.start();
+        QTRY_VERIFY(vist.isValid());
+        QCOMPARE(f.v->tavleSkaerm->skaerm(), projektor());
+        QVERIFY2(f.k().screen()->geometry().contains(vist.center()),
+                 qPrintable(QString("%1,%2").arg(vist.x()).arg(vist.y())));
+    }
+
+    // The panel has the keyboard: F11 puts the board full screen and back, Escape back,
+    // also from the guess box; the menu's "I et vindue" shows the key.
+    void genvejeFraPanelet() {
+        VinduerFixture f;
+        start(f);
+        TavleSkaerm& t = *f.v->tavleSkaerm;
+        emit t.menu()->aboutToShow();
+        QAction* iVindue = t.menu()->actions().first();
+        QCOMPARE(iVindue->text(), QString("I et vindue"));
+        QCOMPARE(iVindue->shortcut(), QKeySequence(Qt::Key_F11));
+        QTest::keyClick(&f.k(), Qt::Key_F11);
+        QCOMPARE(t.skaerm(), projektor());
+        QTest::keyClick(&f.k(), Qt::Key_Escape);
+        QVERIFY(!t.skaerm());
+        f.k().HeleBegrebetEdit->setFocus();
+        QTest::keyClick(f.k().HeleBegrebetEdit, Qt::Key_F11);
+        QCOMPARE(t.skaerm(), projektor());
+        QTest::keyClick(f.k().HeleBegrebetEdit, Qt::Key_F11);
+        QVERIFY(!t.skaerm());
+        QTRY_VERIFY(!f.m().isFullScreen());
+    }
+
+    // Two separate desktops (two X screens, each from 0,0): no window can move between
+    // them, so the board stays a window on the panel's screen and says so.
+    void adskilteSkaerme() {
+        const QList<QScreen*> s = QGuiApplication::screens();
+        if (s.size() != 2 || !s[0]->geometry().intersects(s[1]->geometry()))
+            QSKIP("Needs two separate desktops (adskilteskaerme.json)");
+        VinduerFixture f;
+        start(f);
+        TavleSkaerm& t = *f.v->tavleSkaerm;
+        QCOMPARE(f.k().screen()->name(), QString("Panel"));
+        QVERIFY(!t.kanVisesPaa(projektor()));
+        t.vaelg(projektor());
+        QVERIFY(!t.skaerm());
+        QVERIFY(!f.m().isFullScreen());
+        QVERIFY(f.m().isVisible());
+        QCOMPARE(VinduerFixture::beskeder.size(), 1);
+        QVERIFY(VinduerFixture::beskeder.first().startsWith("Tavlen kan ikke vises på skærmen"));
+        QVERIFY(!QFile::exists(t.filnavn()));
     }
 
     // The next start puts the board back on the remembered screen.

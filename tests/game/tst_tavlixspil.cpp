@@ -55,6 +55,7 @@ private slots:
     void bogstav_data();
     void bogstav();
     void spillerVokalRetBrugt();
+    void retPointUnderTur();
     void gaet_data();
     void gaet();
     void ekstraTur_data();
@@ -281,6 +282,28 @@ void TestTavlixSpil::bogstav() {
         QVERIFY(liste.isEmpty());
         QCOMPARE(f.board.infoMemo, QStringList());
     }
+}
+
+void TestTavlixSpil::retPointUnderTur() {
+    // "Ret point" during a turn changes at once whether the player can buy a vowel.
+    SpilFixture f;
+    etOrd(f, "BANAN", 400);
+    f.drej();
+    QCOMPARE(f.board.infoMemo, valg(false));
+    f.spil->retPoint(1, 400);
+    QVERIFY(f.spil->vokal);
+    QCOMPARE(f.board.infoMemo, valg(true));
+    f.spil->retPoint(1, 0);
+    QVERIFY(!f.spil->vokal);
+    QCOMPARE(f.board.infoMemo, valg(false));
+    // The vowel is refused and the points stay at 0.
+    f.spil->ordDisplayMus(tastA);
+    QCOMPARE(f.spil->SpillerPoint[1], 0);
+    QCOMPARE(f.board.vokaler[0], "A");
+    QVERIFY(f.spil->gameOn);
+    // Another player's points do not touch the turn.
+    f.spil->retPoint(2, 5000);
+    QCOMPARE(f.board.infoMemo, valg(false));
 }
 
 void TestTavlixSpil::spillerVokalRetBrugt() {

@@ -100,6 +100,8 @@ private slots:
                                << QMessageBox::Ok;
         QTest::newRow("error with close")
             << int(Messages::Kind::ErrorClose) << QMessageBox::Critical << QMessageBox::Close;
+        QTest::newRow("question") << int(Messages::Kind::Question) << QMessageBox::Question
+                                  << QMessageBox::Yes;
     }
     void boxes() {
         QFETCH(int, kind);
@@ -110,6 +112,8 @@ private slots:
         QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
         QList<QAbstractButton*> buttons;
         bool rightButton = false;
+        QAbstractButton* defaultButton = nullptr;
+        QStringList buttonTexts;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
@@ -118,6 +122,9 @@ private slots:
             shownText = box->text();
             shownIcon = box->icon();
             buttons = box->buttons();
+            for (QAbstractButton* b : buttons)
+                buttonTexts << b->text();
+            defaultButton = box->defaultButton();
             rightButton = box->button(button) != nullptr;
             if (rightButton)
                 box->button(button)->click();
@@ -135,6 +142,12 @@ private slots:
         case Messages::Kind::ErrorClose:
             Messages::errorClose(text);
             break;
+        case Messages::Kind::Question:
+            // "Ja" was clicked; "Nej" is the default, so Enter keeps the game going.
+            QVERIFY(Messages::question(text));
+            QCOMPARE(buttonTexts, (QStringList{"Ja", "Nej"}));
+            QCOMPARE(defaultButton->text(), QString("Nej"));
+            return;
         }
         QCOMPARE(title, QString("Tavlix"));
         QCOMPARE(shownText, text);

@@ -54,6 +54,29 @@ private slots:
         if (area.width() >= 528 + 313)
             QVERIFY(p.panel.x() >= p.board.x() + 313 || p.panel.y() >= p.board.y() + 650);
     }
+
+    // A 600 x 400 window on the panel's screen (1366 x 738 free, or a second one).
+    void forSpilleder_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("board");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("board on the projector: the screen's centre")
+            << QRect(0, 0, 1366, 738) << QRect() << QPoint(383, 169);
+        QTest::newRow("board beside the panel: its centre")
+            << QRect(0, 0, 1366, 738) << QRect(0, 0, 1216, 690) << QPoint(308, 145);
+        QTest::newRow("board partly off the screen: kept inside")
+            << QRect(0, 0, 1366, 738) << QRect(900, 500, 1216, 690) << QPoint(766, 338);
+        QTest::newRow("panel on the right-hand screen")
+            << QRect(1920, 0, 1280, 720) << QRect() << QPoint(2260, 160);
+        QTest::newRow("window larger than the screen: its top left")
+            << QRect(0, 0, 500, 300) << QRect() << QPoint(0, 0);
+    }
+    void forSpilleder() {
+        QFETCH(QRect, area);
+        QFETCH(QRect, board);
+        QFETCH(QPoint, place);
+        QCOMPARE(WindowPlacement::forSpilleder(QSize(600, 400), area, board), place);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstWindowPlacement)

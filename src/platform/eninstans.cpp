@@ -1,0 +1,56 @@
+#include "eninstans.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+
+namespace {
+
+const QString tjeneste = QStringLiteral("dk.tavlix.Tavlix");
+const QString sti = QStringLiteral("/dk/tavlix/Tavlix");
+
+} // namespace
+
+EnInstans::EnInstans(const QString& root)
+    : m_laas(QDir(root).filePath(QStringLiteral(".tavlix.lock"))) {
+    // Only the process's life counts, never the lock's age: a long evening is no crash.
+    m_laas.setStaleLockTime(0);
+    if (QDir(root).exists() || QDir().mkpath(root))
+        m_alene = m_laas.tryLock(0) || m_laas.error() != QLockFile::LockFailedError;
+}
+
+EnInstans::~EnInstans() {
+    if (m_vis)
+        QDBusConnection::sessionBus().unregisterObject(sti);
+}
+
+QString EnInstans::optaget() {
+    return QStringLiteral("Tavlix kører allerede. Brug det vindue, der er åbent.");
+}
+
+bool EnInstans::bedAndenVise() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    const QDBusMessage svar =
+        bus.call(QDBusMessage::createMethodCall(tjeneste, sti, tjeneste, QStringLiteral("Vis")),
+                 QDBus::Block, 2000);
+    return svar.type() == QDBusMessage::ReplyMessage;
+}
+
+void EnInstans::svarAndre(std::function<void()> vis) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    m_vis = std::move(vis);
+    bus.registerObject(sti, this, QDBusConnection::ExportScriptableSlots);
+    // Asked for without waiting for the bus's answer; a name another user's program
+    // holds only costs the request.
+    bus.interface()->asyncCall(QStringLiteral("RequestName"), tjeneste, 4u);
+}
+
+void EnInstans::Vis() {
+    if (m_vis)
+        m_vis();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+
+#include <functional>
+
+// One running program a data folder: two would overwrite each other's saved game and
+// options. A lock file in the data root says a program runs there; the system frees it
+// with the program, so a crash leaves none that counts. A second start asks the
+// running program over the session bus to bring its windows forward.
+class EnInstans : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "dk.tavlix.Tavlix")
+
+public:
+    explicit EnInstans(const QString& root);
+    ~EnInstans() override;
+
+    // True when this is the only program on the data folder (or its lock could not be
+    // made for another reason, which the data folder's own errors then report).
+    bool alene() const { return m_alene; }
+    // Asks the running program to show its windows; true when it answered.
+    static bool bedAndenVise();
+    // The program answers a second start's request by running vis.
+    void svarAndre(std::function<void()> vis);
+
+    static QString optaget();
+
+public slots:
+    // The request of a second start, over the session bus.
+    Q_SCRIPTABLE void Vis();
+
+private:
+    QLockFile m_laas;
+    bool m_alene = true;
+    std::function<void()> m_vis;
+};
