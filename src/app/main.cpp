@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
     ClockRandom random;
     try {
         TavlixVinduer vinduer(DataFolders::defaultRoot(), random);
+        instans.rodLavet();
         instans.svarAndre([&vinduer] { vinduer.visVinduer(); });
         vinduer.show();
         return app.exec();

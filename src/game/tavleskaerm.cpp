@@ -152,17 +152,15 @@ void TavleSkaerm::skift() {
         vaelg(nullptr);
         return;
     }
-    QScreen* maal = m_sidste;
-    if (!maal || maal == m_panel.screen() || !kanVisesPaa(maal)) {
-        maal = nullptr;
-        for (QScreen* s : QGuiApplication::screens())
-            if (!maal && s != m_panel.screen() && kanVisesPaa(s))
-                maal = s;
+    // The screen chosen last, else the first that can show the board, else any other
+    // one, which then says why it cannot.
+    QScreen* maal = m_sidste && m_sidste != m_panel.screen() ? m_sidste.data() : nullptr;
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s != m_panel.screen() && (!maal || (!kanVisesPaa(maal) && kanVisesPaa(s))))
+            maal = s;
     }
     if (!maal) {
-        Messages::info(QStringLiteral("Tavlen vises på fuld skærm på en anden skærm end "
-                                      "styringspanelets, og der er ingen anden skærm."),
-                       &m_panel);
+        Messages::info(QStringLiteral("Der er ingen anden skærm at vise tavlen på."), &m_panel);
         return;
     }
     vaelg(maal);

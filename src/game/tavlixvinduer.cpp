@@ -156,8 +156,7 @@ void TavlixVinduer::forbindVinduer() {
     QObject::connect(&k, &Tkontrolform::lukTavlix, &m, luk);
     // The board's context menu: the game master can also take back and correct there,
     // and it carries the taskbar's commands in the taskbar's order.
-    m.addActions({k.Afortryd, k.AretPoint});
-    m.insertAction(m.aLukProgram, k.Ainformation);
+    m.addActions({k.Ainformation, k.Afortryd, k.AretPoint});
     QObject::connect(m.aVisKontrolpanel, &QAction::triggered, &k, [this] { visVinduer(); });
     QObject::connect(m.aEgenskaber, &QAction::triggered, &eg, [this, &eg] {
         hosPanelet(eg);

@@ -16,8 +16,19 @@ EnInstans::EnInstans(const QString& root)
     : m_laas(QDir(root).filePath(QStringLiteral(".tavlix.lock"))) {
     // Only the process's life counts, never the lock's age: a long evening is no crash.
     m_laas.setStaleLockTime(0);
-    if (QDir(root).exists() || QDir().mkpath(root))
-        m_alene = m_laas.tryLock(0) || m_laas.error() != QLockFile::LockFailedError;
+    // A data root not made yet has no program on it; the program that makes it fills it
+    // with the starting content, so it is not made here.
+    if (QDir(root).exists())
+        laas();
+}
+
+void EnInstans::laas() {
+    m_alene = m_laas.tryLock(0) || m_laas.error() != QLockFile::LockFailedError;
+}
+
+void EnInstans::rodLavet() {
+    if (!m_laas.isLocked())
+        laas();
 }
 
 EnInstans::~EnInstans() {

@@ -18,8 +18,11 @@ public:
     ~EnInstans() override;
 
     // True when this is the only program on the data folder (or its lock could not be
-    // made for another reason, which the data folder's own errors then report).
+    // made for another reason, which the data folder's own errors then report, or the
+    // folder is not there yet).
     bool alene() const { return m_alene; }
+    // Takes the lock once the program has made a data root that was not there.
+    void rodLavet();
     // Asks the running program to show its windows; true when it answered.
     static bool bedAndenVise();
     // The program answers a second start's request by running vis.
@@ -32,6 +35,8 @@ public slots:
     Q_SCRIPTABLE void Vis();
 
 private:
+    void laas();
+
     QLockFile m_laas;
     bool m_alene = true;
     std::function<void()> m_vis;

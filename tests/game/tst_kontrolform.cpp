@@ -183,8 +183,12 @@ void TstKontrolform::menuer() {
              QStringList({"Start tavlix", "-", "Fortryd", "Ret point...", "-", "Gem tavlix",
                           "Hent tavlix", "-", "Tavle på skærm", "Egenskaber", "-", "Luk tavlix"}));
     QCOMPARE(f.m().contextMenuPolicy(), Qt::ActionsContextMenu);
-    const QList<QAction*> tavle = f.m().actions();
-    QCOMPARE(tavle.mid(tavle.indexOf(k.Afortryd), 2), QList<QAction*>({k.Afortryd, k.AretPoint}));
+    // The board's menu: the taskbar's commands first, the ending one last and apart.
+    QStringList tavle;
+    for (QAction* a : f.m().actions())
+        tavle << (a->isSeparator() ? QString("-") : a->text());
+    QCOMPARE(tavle, QStringList({"Vis kontrolpanel", "Egenskaber", "Information...", "Fortryd",
+                                 "Ret point...", "Tavle på skærm", "-", "Luk program"}));
     QCOMPARE(indhold(k.mEmne), QStringList({"Vælg emnefil", "-", "Skriv emnefil"}));
     QCOMPARE(indhold(k.mDeltagere), QStringList({"Vælg deltagere", "-", "Skriv deltagerfil", "-",
                                                  "Deltagere gemmes og hentes"}));

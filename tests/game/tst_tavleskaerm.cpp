@@ -222,6 +222,11 @@ private slots:
         QCOMPARE(VinduerFixture::beskeder.size(), 1);
         QVERIFY(VinduerFixture::beskeder.first().startsWith("Tavlen kan ikke vises på skærmen"));
         QVERIFY(!QFile::exists(t.filnavn()));
+        // F11 from the panel says the same.
+        QTest::keyClick(&f.k(), Qt::Key_F11);
+        QVERIFY(!t.skaerm());
+        QCOMPARE(VinduerFixture::beskeder.size(), 2);
+        QCOMPARE(VinduerFixture::beskeder.last(), VinduerFixture::beskeder.first());
     }
 
     // The next start puts the board back on the remembered screen.

@@ -60,13 +60,17 @@ private slots:
     }
 #endif
 
-    // A data root not made yet is made, so the lock has a place.
+    // A data root not made yet is left to the program that fills it; the lock follows.
     void nyRod() {
         QTemporaryDir dir;
         const QString rod = dir.path() + "/Tavlixmappe";
         EnInstans e(rod);
         QVERIFY(e.alene());
-        QVERIFY(QFileInfo(rod).isDir());
+        QVERIFY(!QFileInfo::exists(rod));
+        QVERIFY(QDir().mkpath(rod));
+        e.rodLavet();
+        EnInstans anden(rod);
+        QVERIFY(!anden.alene());
     }
 };
 
