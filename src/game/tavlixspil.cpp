@@ -72,7 +72,8 @@ void TavlixSpil::handling() {
 }
 
 void TavlixSpil::vokalValg() {
-    if (!gameOn || gTur)
+    // A vowel already tried this turn (its line still listed, the right gone) stays used.
+    if (!gameOn || gTur || (!vokal && infoMemo.contains(koebVokal)))
         return;
     vokal = SpillerPoint[Tur] >= pointSats;
     QStringList linjer = infoMemo;

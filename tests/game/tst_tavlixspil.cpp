@@ -317,6 +317,10 @@ void TestTavlixSpil::spillerVokalRetBrugt() {
     f.spil->ordDisplayMus(tastA);
     QVERIFY(!f.spil->vokal);
     QVERIFY(f.spil->gameOn);
+    // A correction does not give the right back.
+    f.spil->retPoint(1, 5000);
+    QVERIFY(!f.spil->vokal);
+    f.spil->retPoint(1, 1000);
     f.spil->ordDisplayMus(tastE);
     QCOMPARE(f.board.vokaler[1], "E");
     QCOMPARE(f.spil->SpillerPoint[1], 1000);
