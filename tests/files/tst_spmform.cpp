@@ -92,6 +92,24 @@ private slots:
         QCOMPARE(next.lines, lines.isEmpty() ? QStringList{""} : lines);
     }
 
+    // One window answers every question of a session: after a short question, paths
+    // of 51 to 55 characters (a topic put on the shelf) still show whole.
+    void reusedForLongerPaths() {
+        TspmForm spm;
+        const QString sti = "/home/familien/Tavlixmappe/Emner1/Husdyr2.txt";
+        QList<QStringList> spoergsmaal{{"Skal filen:", "kort.txt", "?"}};
+        for (int n = 51; n <= 55; ++n) {
+            const QString lang = sti.left(15) + QString(n - sti.size(), 'w') + sti.mid(15);
+            spoergsmaal.append({"Skal filen:", lang, "Flyttes til:", lang, "?"});
+        }
+        for (const QStringList& lines : std::as_const(spoergsmaal)) {
+            AnswerNext next(Answer::Ja);
+            QVERIFY(spm.ask(lines));
+            QVERIFY2(next.showsAll, qPrintable(lines.value(1)));
+            QVERIFY(next.onScreen);
+        }
+    }
+
     // It opens above the window it is opened from, which it blocks, centred on the
     // board; a window beside them (the settings window) still takes clicks.
     void opensAboveItsOwner() {
