@@ -61,7 +61,7 @@ QIcon skive(const QString& themeName, const QColor& farve,
             p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
             p.setPen(Qt::NoPen);
             p.setBrush(farve);
-            p.drawEllipse(QRectF(1.5, 1.5, side - 3, side - 3));
+            p.drawEllipse(QRectF(2, 2, side - 4, side - 4));
             tegning(p, side);
             icon.addPixmap(pix);
         }

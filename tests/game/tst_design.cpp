@@ -11,6 +11,7 @@
 #include "tcolor.h"
 
 #include <QButtonGroup>
+#include <QCommandLinkButton>
 #include <QFile>
 #include <QListWidget>
 #include <QPainter>
@@ -133,6 +134,9 @@ private slots:
             for (QPushButton* b :
                  eg.findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^playknap"))))
                 QVERIFY(billede(b, design + " " + b->objectName()));
+            for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                     f.k().nytOrdKnap, f.k().opgivKnap, f.k().HeleBegrebetKnap, f.k().opgivGetKnap})
+                QVERIFY(billede(b, design + " " + b->text()));
             eg.lydfilBox->setCurrentRow(1);
             QVERIFY(eg.playKnap->isEnabled());
             QVERIFY(tekst(eg.playKnap, design + " Afspil"));
