@@ -25,9 +25,11 @@ set(CPACK_PACKAGE_CONTACT "Tavlix <kontakt@tavlix.dk>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.tavlix.dk/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Danish letter-guessing party game")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tavlix is a letter-guessing game for the whole family in the spirit of a\n"
-    "television word-wheel show, with a Danish user interface. One computer runs\n"
-    "it, usually with a second screen or a projector: the game master works a\n"
+    "Tavlix is a letter-guessing game for the whole family, with a Danish user\n"
+    "interface: the players uncover a hidden word letter by letter, picking\n"
+    "consonants, buying vowels with their points or guessing the whole word, while\n"
+    "a points wheel decides what each letter is worth. One computer runs it,\n"
+    "usually with a second screen or a projector: the game master works a\n"
     "small control panel while the board everyone watches shows the hidden word,\n"
     "a spinning points wheel, the letters not yet played and a scoreboard for up\n"
     "to ten players.\n"
@@ -44,6 +46,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # engine's helper process and the fonts the board's stand-in fonts prefer.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libqt6webenginecore6-bin, fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2")
+# Qt's Danish texts (context menus, standard buttons); without it they are English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

@@ -8,7 +8,7 @@ TAVLIX_BUILD="${TAVLIX_BUILD:-$TAVLIX_ROOT/build}"
 TAVLIX_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-webengine-dev libqt6webenginecore6-bin
-    qt6-qpa-plugins xvfb xauth
+    qt6-qpa-plugins qt6-translations-l10n xvfb xauth
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
 )
 

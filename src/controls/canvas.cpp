@@ -131,7 +131,7 @@ void TCanvas::TextOut(int x, int y, const QString& s) {
     QColor farve = ColorToQColor(FFont.Color());
     for (auto f = FFlader.crbegin(); f != FFlader.crend(); ++f) {
         if (f->first.contains(celle)) {
-            farve = Laeselig(farve, f->second);
+            farve = FeltTekst(farve, f->second);
             break;
         }
     }

@@ -67,8 +67,8 @@ public:
 
     // (x, y) is the top-left of the text cell. With a solid brush the cell
     // (TextWidth × TextHeight) is filled with the brush colour first. Text that
-    // lies on an area filled in one colour keeps a readable contrast with it, so
-    // a design's text colour stays legible on a field's fixed colour.
+    // lies on an area filled in one colour is drawn in FeltTekst's colour for it, so
+    // a design's light text turns near-black on a field's fixed light colour.
     void TextOut(int x, int y, const QString& s);
     int TextWidth(const QString& s);
     int TextHeight(const QString& s);

@@ -59,13 +59,13 @@ double Kontrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor Laeselig(const QColor& tekst, const QColor& bund) {
-    if (Kontrast(tekst, bund) >= minKontrast)
+QColor Laeselig(const QColor& tekst, const QColor& bund, double krav) {
+    if (Kontrast(tekst, bund) >= krav)
         return tekst;
     // A little above the least, so rounding to 8-bit colours cannot fall below it.
-    const double krav = minKontrast + 0.25;
+    krav += 0.25;
     // Black or white reaches at least 4.58 on any colour; find the smallest step
-    // (at most all the way).
+    // (at most all the way, should krav be out of reach).
     const QColor maal =
         Kontrast(Qt::black, bund) >= Kontrast(Qt::white, bund) ? QColor(Qt::black) : Qt::white;
     double lav = 0;
@@ -75,4 +75,11 @@ QColor Laeselig(const QColor& tekst, const QColor& bund) {
         (Kontrast(blandet(tekst, maal, t), bund) >= krav ? hoej : lav) = t;
     }
     return blandet(tekst, maal, hoej);
+}
+
+QColor FeltTekst(const QColor& tekst, const QColor& bund) {
+    if (Kontrast(tekst, bund) >= minKontrastFelt)
+        return tekst;
+    // Most of the way to black or white: all the way where the field is mid-toned.
+    return Laeselig(tekst, bund, 15);
 }

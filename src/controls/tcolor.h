@@ -47,6 +47,13 @@ TColor QColorToColor(const QColor& c);
 double Kontrast(const QColor& a, const QColor& b);
 // The least a text needs against the colour it is drawn on to read well.
 inline constexpr double minKontrast = 4.5;
-// The text colour itself when it reads well on bund; otherwise the same colour
+// The least for a letter on a field's fixed colour: the board is read from across a
+// room, often on a projector that washes colours out.
+inline constexpr double minKontrastFelt = 7;
+// The text colour itself when it reaches krav on bund; otherwise the same colour
 // moved just far enough towards black or white (whichever stands out more).
-QColor Laeselig(const QColor& tekst, const QColor& bund);
+QColor Laeselig(const QColor& tekst, const QColor& bund, double krav = minKontrast);
+// A letter on a field's fixed colour: the design's text colour where it reaches
+// minKontrastFelt there, otherwise near-black (near-white on a dark field), so a
+// dark design's light text does not turn a washed-out grey on a light field.
+QColor FeltTekst(const QColor& tekst, const QColor& bund);

@@ -56,7 +56,7 @@ void draw(QPainter& p, Glyph glyph) {
         break;
     }
     case Glyph::Remove:
-        p.setPen(QPen(QColor(190, 30, 30), 5, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(160, 20, 20), 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(7, 7, 25, 25);
         p.drawLine(25, 7, 7, 25);
         break;
@@ -68,7 +68,7 @@ void draw(QPainter& p, Glyph glyph) {
         p.drawLine(5, 28, 26, 28);
         break;
     case Glyph::Replace:
-        p.setPen(QPen(QColor(30, 140, 50), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(10, 90, 30), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygon({QPoint(5, 17), QPoint(13, 25), QPoint(27, 7)}));
         break;
     case Glyph::Store:
@@ -82,7 +82,7 @@ void draw(QPainter& p, Glyph glyph) {
         p.drawLine(10, 10, 20, 10);
         p.drawLine(10, 16, 20, 16);
         if (glyph == Glyph::Rename) {
-            p.setPen(QPen(QColor(190, 110, 20), 4, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(QColor(160, 85, 10), 4, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(14, 24, 29, 24);
             p.drawPolyline(QPolygon({QPoint(24, 19), QPoint(29, 24), QPoint(24, 29)}));
         }
@@ -115,6 +115,6 @@ QIcon editorIcon(Glyph glyph) {
         p.setRenderHint(QPainter::Antialiasing);
         draw(p, glyph);
         p.end();
-        return QIcon(pixmap);
+        return QIcon(medLysRand(pixmap));
     });
 }

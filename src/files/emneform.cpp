@@ -136,6 +136,8 @@ void Temneform::connectActions() {
     enterRuns(filnavnEdit, AmakeFile);
     enterRuns(renameEdit, AmakeFile);
     enterRuns(redigerEdit, AmakeFile);
+    for (QLineEdit* edit : {kategoriEdit, ordEdit, redigerEdit})
+        kunEnLinje(edit);
     watch(emneEdit);
 
     connect(emnetypeKnapper, &QButtonGroup::idToggled, this, [this](int id, bool checked) {

@@ -15,8 +15,40 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
+
+namespace {
+
+const QString kEnLinje = QStringLiteral("Teksten må kun fylde én linje.");
+
+// Turns away an edit that would put a line break into the box; the box then keeps
+// its text. The message waits for the edit to be undone, once for each refusal.
+class EnLinje : public QValidator {
+public:
+    explicit EnLinje(QWidget* box) : QValidator(box), m_box(box) {}
+
+    State validate(QString& input, int&) const override {
+        if (!input.contains(u'\n') && !input.contains(u'\r'))
+            return Acceptable;
+        if (!m_venter) {
+            m_venter = true;
+            QTimer::singleShot(0, m_box, [this] {
+                m_venter = false;
+                Messages::info(kEnLinje, m_box->window());
+            });
+        }
+        return Invalid;
+    }
+
+private:
+    QWidget* m_box;
+    mutable bool m_venter = false;
+};
+
+} // namespace
 
 ToolRow::ToolRow() : m_layout(new QHBoxLayout(this)) {
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -129,7 +161,7 @@ QStringList FileEditor::indtastning(const QString& tekst, bool flere, bool ord) 
     const QStringList linjer = Linjeregler::linjerAf(tekst);
     QString fejl;
     if (linjer.size() > 1 && !flere)
-        fejl = QStringLiteral("Teksten må kun fylde én linje.");
+        fejl = kEnLinje;
     for (const QString& linje : linjer) {
         if (const QString tegn = Linjeregler::tegnFejl(linje, ord);
             fejl.isEmpty() && !tegn.isEmpty())
@@ -140,6 +172,10 @@ QStringList FileEditor::indtastning(const QString& tekst, bool flere, bool ord) 
         return {};
     }
     return linjer;
+}
+
+void FileEditor::kunEnLinje(QLineEdit* edit) {
+    edit->setValidator(new EnLinje(edit));
 }
 
 void FileEditor::naarUdfoert(QAction* action, std::function<void()> kommando) {

@@ -80,6 +80,9 @@ protected:
     // allows; ord for a word, which the board must be able to show. Otherwise a Danish
     // message says why and none are given.
     QStringList indtastning(const QString& tekst, bool flere, bool ord);
+    // A text of several lines pasted or dropped into edit is refused before it shows
+    // (the box keeps what it had), and the message says why.
+    void kunEnLinje(QLineEdit* edit);
     // Shows entries in box and binds the delete and move commands to them.
     void bindEntries(QListWidget* box, EntryList& entries, QAction* slet, QAction* flytUp,
                      QAction* flytNed);

@@ -49,6 +49,10 @@ TspmForm::TspmForm(QWidget* parent) : EditorDialog(parent) {
     layout->addLayout(knapper);
 
     noDefaultButtons();
+    // Enter answers "Ja"; a button reached with Tab answers for itself.
+    for (QPushButton* b : {cancelButton, okButton})
+        b->setAutoDefault(true);
+    okButton->setDefault(true);
     setMinimumSize(364, 149);
     resize(364, 149);
 }
@@ -56,6 +60,7 @@ TspmForm::TspmForm(QWidget* parent) : EditorDialog(parent) {
 bool TspmForm::ask(const QStringList& lines) {
     info->setPlainText(lines.join(QLatin1Char('\n')));
     resize(sizeForText());
+    okButton->setFocus();
     return exec() == QDialog::Accepted;
 }
 

@@ -27,9 +27,6 @@ TAboutBox::TAboutBox(QWidget* parent)
     setWindowTitle(QStringLiteral("Om Tavlix"));
     setFixedSize(298, 218);
     setFont(TavlixFonts::font(QStringLiteral("MS Sans Serif"), 11));
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
 
     Panel1 = new QFrame(this);
     Panel1->setFrameShape(QFrame::Panel);

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <functional>
+
 namespace {
 
 QPixmap programBillede(int side) {
@@ -43,6 +45,30 @@ QImage lodretBane(int hojde, const QGradientStops& farver) {
     return bane;
 }
 
+// An action icon: the theme's themeName, else a disc in farve with tegning on it. A
+// thin light rim keeps the disc's edge visible on a dark button as well as a light one.
+QIcon skive(const QString& themeName, const QColor& farve,
+            std::function<void(QPainter&, int side)> tegning) {
+    return themeIcon(themeName, [farve, tegning = std::move(tegning)] {
+        QIcon icon;
+        for (const int side : {16, 24, 32}) {
+            QPixmap pix(side, side);
+            pix.fill(Qt::transparent);
+            QPainter p(&pix);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(255, 255, 255, 230), 1));
+            p.setBrush(farve.darker(160));
+            p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+            p.setPen(Qt::NoPen);
+            p.setBrush(farve);
+            p.drawEllipse(QRectF(2, 2, side - 4, side - 4));
+            tegning(p, side);
+            icon.addPixmap(pix);
+        }
+        return icon;
+    });
+}
+
 } // namespace
 
 namespace Billeder {
@@ -59,31 +85,38 @@ QIcon programIkon() {
 }
 
 QIcon ikon(const QString& themeName, const QString& tegn, const QColor& farve) {
-    return themeIcon(themeName, [tegn, farve] {
-        QIcon icon;
-        for (const int side : {16, 24, 32}) {
-            QPixmap pix(side, side);
-            pix.fill(Qt::transparent);
-            QPainter p(&pix);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(farve.darker(160), 1));
-            p.setBrush(farve);
-            p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
-            QFont f;
-            f.setPixelSize(side * 2 / 3);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(farve.lightness() > 150 ? Qt::black : Qt::white);
-            p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, tegn);
-            icon.addPixmap(pix);
-        }
-        return icon;
+    return skive(themeName, farve, [tegn, farve](QPainter& p, int side) {
+        QFont f;
+        f.setPixelSize(side * 2 / 3);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(farve.lightness() > 150 ? Qt::black : Qt::white);
+        p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, tegn);
     });
 }
 
-QImage overskriftBaggrund() {
-    return lodretBane(36,
-                      {{0, QColor(70, 90, 170)}, {0.45, QColor(0, 0, 128)}, {1, QColor(0, 0, 80)}});
+QIcon stopIkon() {
+    return skive(QStringLiteral("process-stop"), QColor(200, 40, 40), [](QPainter& p, int side) {
+        // A raised open hand, drawn on a 32 x 32 grid: four fingers, the thumb, the palm.
+        p.scale(side / 32.0, side / 32.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        const qreal fingre[][2] = {{9.5, 9}, {13.2, 6.5}, {16.9, 6}, {20.6, 8}};
+        for (const auto& [x, top] : fingre)
+            p.drawRoundedRect(QRectF(x, top, 3.2, 14), 1.6, 1.6);
+        p.save();
+        p.translate(22, 18);
+        p.rotate(-35);
+        p.drawRoundedRect(QRectF(-1.6, -8, 3.4, 10), 1.7, 1.7);
+        p.restore();
+        p.drawRoundedRect(QRectF(9.5, 14, 14.3, 11), 4, 4);
+    });
+}
+
+QImage overskriftBaggrund(const QColor& farve) {
+    const QColor lys = QColor::fromRgbF(farve.redF() * 0.7f + 0.3f, farve.greenF() * 0.7f + 0.3f,
+                                        farve.blueF() * 0.7f + 0.3f);
+    return lodretBane(36, {{0, lys}, {0.45, farve}, {1, farve.darker(160)}});
 }
 
 QPixmap skillestribe() {

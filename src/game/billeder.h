@@ -14,8 +14,12 @@ namespace Billeder {
 QIcon programIkon();
 // An action icon: the theme's `themeName`, else a disc in `farve` carrying `tegn`.
 QIcon ikon(const QString& themeName, const QString& tegn, const QColor& farve);
-// The headers' background: a navy band, light at the top edge.
-QImage overskriftBaggrund();
+// "Opgiv at gætte": the theme's "process-stop", else a raised hand drawn on a red disc
+// (no font need carry a hand sign).
+QIcon stopIkon();
+// The headers' background: a band in the design's dark header colour, light at the
+// top edge.
+QImage overskriftBaggrund(const QColor& farve);
 // The separator strips between the board's rows: a thin sky-blue ridge.
 QPixmap skillestribe();
 // The control panel's decoration beside "Nyt ord": a closed padlock, 32 x 36.

@@ -192,8 +192,7 @@ void Tkontrolform::makeLayout() {
     HintRouter::setHint(HeleBegrebetKnap, QStringLiteral("Gæt på indførte begreb"));
     connect(HeleBegrebetKnap, &QAbstractButton::clicked, AheleBegrebet, &QAction::trigger);
     connect(AheleBegrebet, &QAction::enabledChanged, HeleBegrebetKnap, &QWidget::setEnabled);
-    opgivGetKnap = new QPushButton(ikon("process-stop", "✋", QColor(200, 40, 40)),
-                                   QStringLiteral("Opgiv at gætte"), Panel2);
+    opgivGetKnap = new QPushButton(Billeder::stopIkon(), QStringLiteral("Opgiv at gætte"), Panel2);
     opgivGetKnap->setFixedWidth(136);
     opgivGetKnap->setEnabled(false);
     HintRouter::setHint(opgivGetKnap, QStringLiteral("Opgiv at gætte hele begrebet"));

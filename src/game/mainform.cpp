@@ -3,6 +3,7 @@
 #include "billeder.h"
 #include "compotekst.h"
 #include "hintrouter.h"
+#include "styles.h"
 #include "tavlixfonts.h"
 #include "tavlixregler.h"
 #include "tavlixspil.h"
@@ -93,6 +94,16 @@ void Tmainform::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         emit vist();
+}
+
+void Tmainform::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A new design: the header bands take its colour.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        const QImage band = Billeder::overskriftBaggrund(Styles::overskrift());
+        for (TKnabber* k : {meldingKnap, Knabber1, Knabber2, Knabber3, Knabber4})
+            k->SetGrundBitmap(band);
+    }
 }
 
 void Tmainform::afslutUdenOptions() {
@@ -295,7 +306,7 @@ TKnabber* overskrift(QWidget* parent, TCompoTekst* stil, const QString& tekst) {
         r->SetFeltFarve(clBtnFace);
         r->SetFarveFelt(false);
     }
-    k->SetGrundBitmap(Billeder::overskriftBaggrund());
+    k->SetGrundBitmap(Billeder::overskriftBaggrund(Styles::overskrift()));
     k->SetMusOver(true);
     k->SetCursorOver(Qt::PointingHandCursor);
     k->SetNoFoNoOver(true);

@@ -106,6 +106,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // The word board keeps its row centred whenever its width changes.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,7 +1,10 @@
 #include "pointform.h"
 
 #include "tavlixspil.h"
+#include "tcolor.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,9 +45,7 @@ Tpointform::Tpointform(const TavlixSpil& spil, std::function<void(int, int)> ret
 
     fejlLabel = new QLabel(this);
     fejlLabel->setWordWrap(true);
-    QPalette rod = fejlLabel->palette();
-    rod.setColor(QPalette::WindowText, QColor(176, 0, 0));
-    fejlLabel->setPalette(rod);
+    farvFejl();
 
     auto* knapper = new QHBoxLayout;
     knapper->addWidget(saetKnap);
@@ -101,4 +102,17 @@ void Tpointform::udfoer(PointRettelse::Art art) {
         pointEdit->clear();
     }
     pointEdit->setFocus();
+}
+
+void Tpointform::farvFejl() {
+    QPalette rod = QApplication::palette(fejlLabel);
+    rod.setColor(QPalette::WindowText,
+                 Laeselig(QColor(176, 0, 0), QApplication::palette(this).color(QPalette::Window)));
+    fejlLabel->setPalette(rod);
+}
+
+void Tpointform::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        farvFejl();
 }

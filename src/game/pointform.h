@@ -28,7 +28,12 @@ public:
     QPushButton* lukKnap;
     QLabel* fejlLabel;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The error text's red, kept readable on the design's window colour.
+    void farvFejl();
     void visSpillere();
     void udfoer(PointRettelse::Art art);
 

@@ -3,7 +3,16 @@
 #include "messages.h"
 #include "tavlixerror.h"
 
-TavlixApplication::TavlixApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+#include <QLibraryInfo>
+
+TavlixApplication::TavlixApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    const QString mappe = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    m_qtPaaDansk =
+        m_qtbase.load(QStringLiteral("qtbase_da"), mappe) && installTranslator(&m_qtbase);
+    // The help view's own menu, where the web engine brings a translation.
+    if (m_webengine.load(QStringLiteral("qtwebengine_da"), mappe))
+        installTranslator(&m_webengine);
+}
 
 bool TavlixApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -80,3 +80,23 @@ QIcon styleIcon(QStyle::StandardPixmap pixmap) {
     return QIcon(
         new LazyEngine({}, [pixmap] { return QApplication::style()->standardIcon(pixmap); }));
 }
+
+QPixmap medLysRand(const QPixmap& tegning) {
+    QPixmap lys(tegning.size());
+    lys.fill(Qt::transparent);
+    {
+        QPainter p(&lys);
+        p.drawPixmap(0, 0, tegning);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(lys.rect(), QColor(255, 255, 255, 230));
+    }
+    QPixmap ud(tegning.size());
+    ud.fill(Qt::transparent);
+    QPainter p(&ud);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx != 0 || dy != 0)
+                p.drawPixmap(dx, dy, lys);
+    p.drawPixmap(0, 0, tegning);
+    return ud;
+}

@@ -14,3 +14,7 @@ QIcon themeIcon(const QString& themeName, std::function<QIcon()> standIn);
 
 // The current style's standard icon, looked up and read when first painted or measured.
 QIcon styleIcon(QStyle::StandardPixmap pixmap);
+
+// A drawn stand-in with a one-pixel light rim around everything drawn: dark strokes
+// stay visible on a dark button, and on a light one the rim does not show.
+QPixmap medLysRand(const QPixmap& tegning);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -27,6 +28,27 @@
 #include <algorithm>
 
 namespace {
+
+// The sound test buttons' picture: a green triangle with a light rim, seen on a dark
+// button as well as on a light one.
+QIcon afspilIkon() {
+    return themeIcon(QStringLiteral("media-playback-start"), [] {
+        QIcon icon;
+        for (const int side : {16, 24, 32}) {
+            QPixmap pix(side, side);
+            pix.fill(Qt::transparent);
+            QPainter p(&pix);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 90, 40));
+            const qreal m = side * 0.18;
+            p.drawPolygon(QPolygonF({{m + 1, m}, {side - m, side / 2.0}, {m + 1, side - m}}));
+            p.end();
+            icon.addPixmap(medLysRand(pix));
+        }
+        return icon;
+    });
+}
 
 constexpr int maxStyrke = 28;
 constexpr int minAntalLykke = Regler::minPointVaerdier;
@@ -252,7 +274,7 @@ QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box, QWidget* parent) {
     box->addItems(designed);
     auto* test = new QPushButton;
     test->setObjectName(QStringLiteral("playknap%1").arg(slot));
-    test->setIcon(styleIcon(QStyle::SP_MediaPlay));
+    test->setIcon(afspilIkon());
     setHint(test, QStringLiteral("Test alarmen"));
     connect(test, &QPushButton::clicked, this, [this, box] { playAlarm(box->currentIndex(), 1); });
 

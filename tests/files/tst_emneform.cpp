@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -435,6 +437,38 @@ private slots:
             ->trigger();
         QCOMPARE(form->entries.lines(), lines);
         QCOMPARE(g_messages, besked.isEmpty() ? QStringList() : QStringList{besked});
+    }
+
+    // Several lines pasted into a box of one line are turned away before they show: the
+    // box keeps its text and the message says why. The participant editor's name box
+    // takes a pasted list (one name a line) instead.
+    void pastedLinesRefused_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("kategori") << "kategori";
+        QTest::newRow("ord") << "ord";
+        QTest::newRow("rediger") << "rediger";
+    }
+    void pastedLinesRefused() {
+        QFETCH(QString, box);
+        QLineEdit* edit = box == "ord"        ? form->ordEdit
+                          : box == "kategori" ? form->kategoriEdit
+                                              : form->redigerEdit;
+        edit->setText("AB");
+        edit->setCursorPosition(1);
+        QGuiApplication::clipboard()->setText("KAT\nHUND");
+        edit->paste();
+        QCOMPARE(edit->text(), QString("AB"));
+        QTRY_COMPARE(g_messages, QStringList{"Teksten må kun fylde én linje."});
+        QGuiApplication::clipboard()->setText("KAT");
+        edit->paste();
+        QCOMPARE(edit->text(), QString("AKATB"));
+        QCOMPARE(g_messages.size(), 1);
+
+        Tdeltagerform deltager(t->dirs, *spm);
+        QGuiApplication::clipboard()->setText("Anna\nBo");
+        deltager.delEdit->paste();
+        deltager.AinsertDeltager->trigger();
+        QCOMPARE(deltager.entries.lines(), (QStringList{"Anna", "Bo"}));
     }
 
     // In every design each tool button of both editors shows whole, inside its side of

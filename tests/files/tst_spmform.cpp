@@ -12,7 +12,36 @@ private slots:
         QCOMPARE(spm.windowTitle(), QString("Spørgsmål"));
         QCOMPARE(spm.okButton->text(), QString("Ja"));
         QCOMPARE(spm.cancelButton->text(), QString("Nej"));
-        QVERIFY(!spm.okButton->autoDefault() && !spm.cancelButton->autoDefault());
+        QVERIFY(spm.okButton->isDefault() && !spm.cancelButton->isDefault());
+    }
+
+    // Enter answers "Ja"; Tab to "Nej" and Enter answers "Nej"; Escape is "Nej" too.
+    void keys_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("Enter") << QList<int>{Qt::Key_Return} << true;
+        QTest::newRow("Tab, Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << false;
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << false;
+    }
+    void keys() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, result);
+        TspmForm spm;
+        bool jaFoerst = false;
+        OnModal<TspmForm> press([&keys, &jaFoerst](TspmForm* w) {
+            w->activateWindow();
+            QTRY_VERIFY(w->isActiveWindow());
+            jaFoerst = w->okButton->hasFocus();
+            for (const int key : keys)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            // Keys that answer nothing must not leave the test waiting.
+            if (w->isVisible())
+                w->done(-1);
+        });
+        QCOMPARE(spm.ask({"Skal filen:", "/home/spilleren/Tavlixmappe/Emner1/Dyr.txt", "?"}),
+                 result);
+        QCOMPARE(press.count, 1);
+        QVERIFY(jaFoerst);
     }
 
     // The answer decides, and the width follows the longest line (8 pixels a character,
@@ -61,6 +90,24 @@ private slots:
         QCOMPARE(next.showsAll, whole);
         QVERIFY(next.onScreen);
         QCOMPARE(next.lines, lines.isEmpty() ? QStringList{""} : lines);
+    }
+
+    // One window answers every question of a session: after a short question, paths
+    // of 51 to 55 characters (a topic put on the shelf) still show whole.
+    void reusedForLongerPaths() {
+        TspmForm spm;
+        const QString sti = "/home/familien/Tavlixmappe/Emner1/Husdyr2.txt";
+        QList<QStringList> spoergsmaal{{"Skal filen:", "kort.txt", "?"}};
+        for (int n = 51; n <= 55; ++n) {
+            const QString lang = sti.left(15) + QString(n - sti.size(), 'w') + sti.mid(15);
+            spoergsmaal.append({"Skal filen:", lang, "Flyttes til:", lang, "?"});
+        }
+        for (const QStringList& lines : std::as_const(spoergsmaal)) {
+            AnswerNext next(Answer::Ja);
+            QVERIFY(spm.ask(lines));
+            QVERIFY2(next.showsAll, qPrintable(lines.value(1)));
+            QVERIFY(next.onScreen);
+        }
     }
 
     // It opens above the window it is opened from, which it blocks, centred on the

@@ -419,7 +419,9 @@ void TstMainform::laeseligIAlleDesign() {
     f.start();
     f.m().pointliste->TekstFelt(f.m().pointliste->StartNr(), QStringLiteral("500"));
     const QList<QPair<QString, TFelter*>> grids{{"ordDisplay", f.k().ordDisplay},
-                                                {"pointliste", f.m().pointliste}};
+                                                {"pointliste", f.m().pointliste},
+                                                {"konsonanter", f.m().konsonanter},
+                                                {"vokaler", f.m().vokaler}};
     for (const QString& design : Styles::names()) {
         QVERIFY(Styles::setCurrent(design));
         for (const auto& [navn, grid] : grids) {
@@ -427,9 +429,9 @@ void TstMainform::laeseligIAlleDesign() {
             const double kontrast = feltKontrast(image, grid->Felt()[0].YR.ToQRectInclusive());
             const QString hvad =
                 QStringLiteral("%1 i %2: %3").arg(navn, design).arg(kontrast, 0, 'f', 2);
-            if (kontrast < minKontrast)
+            if (kontrast < minKontrastFelt)
                 image.save(QDir::temp().filePath(navn + "-" + design + ".png"));
-            QVERIFY2(kontrast >= minKontrast, qPrintable(hvad));
+            QVERIFY2(kontrast >= minKontrastFelt, qPrintable(hvad));
         }
     }
     Styles::setCurrent(QStringLiteral("Windows"));

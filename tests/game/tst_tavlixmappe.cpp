@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 
 // The starting content a new data folder gets: what the build lays out must be
 // playable as it stands.
@@ -44,6 +46,23 @@ class TstTavlixmappe : public QObject {
         QVERIFY2(AnsiCodec::canEncode(linje), qPrintable(fil + ": " + linje));
     }
 
+    // A word the board can show: letters A-Z, Æ, Ø, Å with hyphens between its parts
+    // (a hyphen is shown from the start), nothing else. A space stays hidden until
+    // the whole word is guessed, so a phrase is allowed only where its category tells
+    // how many words it has ("Ordsprog på tre ord"), and only a few of them.
+    static int ordIKategori(const QString& kategori) {
+        static const QRegularExpression antal(QStringLiteral("på (to|tre|fire) ord$"));
+        const QRegularExpressionMatch m = antal.match(kategori);
+        return m.hasMatch() ? QStringList{"to", "tre", "fire"}.indexOf(m.captured(1)) + 2 : 1;
+    }
+    static bool spilbart(const QString& ord, int antalOrd) {
+        static const QRegularExpression et(QStringLiteral("^[A-ZÆØÅ]+(-[A-ZÆØÅ]+)*$"));
+        const QStringList dele = ord.toUpper().split(u' ');
+        return dele.size() == antalOrd &&
+               std::all_of(dele.begin(), dele.end(),
+                           [](const QString& del) { return et.match(del).hasMatch(); });
+    }
+
 private slots:
     void initTestCase() {
         m_mappe = ShippedData::subfolder(QString::fromUtf16(FirstStart::templateName));
@@ -59,6 +78,9 @@ private slots:
             for (const QString& linje : linjer)
                 ord(emne, linje);
             QCOMPARE(QSet<QString>(linjer.begin(), linjer.end()).size(), linjer.size());
+            QCOMPARE(ordIKategori(linjer.first()), 1);
+            for (const QString& linje : linjer.mid(1))
+                QVERIFY2(spilbart(linje, 1), qPrintable(emne + ": " + linje));
         }
     }
 
@@ -70,6 +92,16 @@ private slots:
             QVERIFY2(linjer.size() >= 14 && linjer.size() % 2 == 0, qPrintable(emne));
             for (const QString& linje : linjer)
                 ord(emne, linje);
+            int saetninger = 0;
+            for (qsizetype i = 0; i + 1 < linjer.size(); i += 2) {
+                const QString &kategori = linjer[i], &ordet = linjer[i + 1];
+                const QString hvad = emne + ": " + kategori + " / " + ordet;
+                QVERIFY2(spilbart(ordet, ordIKategori(kategori)), qPrintable(hvad));
+                // The category gives nothing of the word away.
+                QVERIFY2(!ordet.contains(kategori, Qt::CaseInsensitive), qPrintable(hvad));
+                saetninger += ordIKategori(kategori) > 1;
+            }
+            QVERIFY2(saetninger <= 3, qPrintable(emne));
         }
     }
 

@@ -2,6 +2,7 @@
 #include "styles.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -18,6 +19,14 @@ double contrast(const QColor& a, const QColor& b) {
     };
     const double la = lum(a), lb = lum(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The style a theme is built on (themes wrap it to draw some controls themselves).
+QString grundstil() {
+    QStyle* style = QApplication::style();
+    if (auto* proxy = qobject_cast<QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style->name();
 }
 
 } // namespace
@@ -54,7 +63,7 @@ private slots:
         QFETCH(bool, dark);
         QVERIFY(Styles::setCurrent(name.toUpper()));
         QCOMPARE(Styles::current(), name);
-        QCOMPARE(QApplication::style()->name(), QString("fusion"));
+        QCOMPARE(grundstil(), QString("fusion"));
         const QPalette p = QApplication::palette();
         QVERIFY(p.color(QPalette::Window) != m_systemPalette.color(QPalette::Window));
         QCOMPARE(p.color(QPalette::Window).lightnessF() < 0.5, dark);
@@ -71,6 +80,8 @@ private slots:
         for (const auto& pair : pairs)
             QVERIFY2(contrast(p.color(pair.fg), p.color(pair.bg)) >= pair.least,
                      qPrintable(QString("roles %1/%2").arg(pair.fg).arg(pair.bg)));
+        // The board's headers: light letters on a dark band.
+        QVERIFY(contrast(QColor(255, 251, 240), Styles::overskrift()) >= 4.5);
         // Disabled text stays visible but is told apart from enabled text.
         const QColor off = p.color(QPalette::Disabled, QPalette::ButtonText);
         QVERIFY(contrast(off, p.color(QPalette::Button)) >= 1.8);
@@ -81,20 +92,30 @@ private slots:
         QCOMPARE(button.palette().color(QPalette::Button), p.color(QPalette::Button));
     }
 
+    // Told apart on a projector: no two designs share a window colour or a header band
+    // within a plainly visible distance.
     void themesAreDistinct() {
-        QSet<QRgb> windows;
+        const auto afstand = [](const QColor& a, const QColor& b) {
+            return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+        };
+        QList<QPair<QString, QColor>> windows, bands;
         for (const QString& name : Styles::names()) {
             QVERIFY(Styles::setCurrent(name));
-            windows.insert(QApplication::palette().color(QPalette::Window).rgb());
+            windows.append({name, QApplication::palette().color(QPalette::Window)});
+            bands.append({name, Styles::overskrift()});
         }
-        QCOMPARE(windows.size(), Styles::names().size());
+        for (const auto* list : {&windows, &bands})
+            for (qsizetype i = 0; i < list->size(); ++i)
+                for (qsizetype j = i + 1; j < list->size(); ++j)
+                    QVERIFY2(afstand(list->at(i).second, list->at(j).second) >= 30,
+                             qPrintable(list->at(i).first + " / " + list->at(j).first));
     }
 
     void windowsRestoresThePlatformLook() {
         QVERIFY(Styles::setCurrent("Jet"));
         QVERIFY(Styles::setCurrent("windows"));
         QCOMPARE(Styles::current(), QString("Windows"));
-        QCOMPARE(QApplication::style()->name(), m_systemStyle);
+        QCOMPARE(grundstil(), m_systemStyle);
         QCOMPARE(QApplication::palette().color(QPalette::Window),
                  m_systemPalette.color(QPalette::Window));
     }
@@ -113,7 +134,7 @@ private slots:
         QVERIFY(!Styles::setCurrent("", false));
         QCOMPARE(Styles::current(), QString("Sky"));
         QCOMPARE(QApplication::palette().color(QPalette::Window), before.color(QPalette::Window));
-        QCOMPARE(QApplication::style()->name(), QString("fusion"));
+        QCOMPARE(grundstil(), QString("fusion"));
         if (showError)
             QCOMPARE(recorder.entries,
                      (QList<MessageRecorder::Entry>{

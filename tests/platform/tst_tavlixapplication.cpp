@@ -4,11 +4,16 @@
 #include "tavlixerror.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 class TstTavlixApplication : public QObject {
     Q_OBJECT
@@ -154,6 +159,23 @@ private slots:
         QCOMPARE(shownIcon, icon);
         QCOMPARE(buttons.size(), 1);
         QVERIFY(rightButton);
+    }
+
+    // Qt's own texts are Danish from the start: an edit box's context menu (the guess
+    // box's) and a standard button.
+    void qtsEgneTeksterPaaDansk() {
+        QVERIFY2(static_cast<TavlixApplication*>(qApp)->qtPaaDansk(),
+                 "Qt's Danish translation (Debian: qt6-translations-l10n)");
+        QLineEdit edit(QStringLiteral("abc"));
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList tekster;
+        for (const QAction* a : menu->actions())
+            if (!a->isSeparator())
+                tekster << a->text().section(u'\t', 0, 0);
+        QCOMPARE(tekster, (QStringList{"&Fortryd", "&Omgør", "K&lip", "&Kopiér", "&Sæt ind", "Slet",
+                                       "Markér alt"}));
+        QDialogButtonBox knapper(QDialogButtonBox::Close);
+        QCOMPARE(knapper.button(QDialogButtonBox::Close)->text(), QString("Luk"));
     }
 };
 

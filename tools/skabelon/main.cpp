@@ -61,6 +61,15 @@ int main(int argc, char* argv[]) {
             QDir().mkpath(QFileInfo(til).absolutePath());
             TextFile::write(til, kildeLinjer(path));
         }
+        // A text file whose source is gone (a topic taken out) must not linger.
+        QDirIterator gammel(maal, {QStringLiteral("*.txt")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+        const QDir til(maal);
+        while (gammel.hasNext()) {
+            const QString path = gammel.next();
+            if (!QFile::exists(fra.filePath(til.relativeFilePath(path))) && !QFile::remove(path))
+                throw TavlixError(QStringLiteral("cannot remove %1").arg(path));
+        }
         const QString lydDir = maal + QStringLiteral("/Lydfiler");
         QDir().mkpath(lydDir);
         for (const Lyde::Lyd& lyd : Lyde::alle())
