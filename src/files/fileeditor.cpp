@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -85,6 +86,12 @@ void FileEditor::layOut(QWidget* fileSide, QWidget* entrySide) {
     layout->addWidget(fileSide);
     layout->addWidget(strip);
     layout->addWidget(entrySide, 1);
+}
+
+QLabel* FileEditor::etiket(const QString& tekst, QWidget* buddy) {
+    auto* label = new QLabel(tekst);
+    label->setBuddy(buddy);
+    return label;
 }
 
 void FileEditor::addEditRow(QVBoxLayout* column, QWidget* edit, QWidget* button) {

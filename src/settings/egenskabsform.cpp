@@ -48,6 +48,12 @@ QLabel* boldLabel(const QString& text) {
     return label;
 }
 
+QLabel* buddyLabel(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
 QFrame* separator() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
@@ -72,9 +78,9 @@ Tegenskabsform::Tegenskabsform(TavlixOptions& options, const QString& lydDir,
     setFixedSize(455, 569);
 
     PageControl = new QTabWidget(this);
-    PageControl->addTab(makeLykkehjulPage(PageControl), QStringLiteral("Lykkehjulet"));
-    PageControl->addTab(makeLydePage(PageControl), QStringLiteral("Lyde"));
-    PageControl->addTab(makeDesignPage(PageControl), QStringLiteral("Design"));
+    PageControl->addTab(makeLykkehjulPage(PageControl), QStringLiteral("Lykke&hjulet"));
+    PageControl->addTab(makeLydePage(PageControl), QStringLiteral("L&yde"));
+    PageControl->addTab(makeDesignPage(PageControl), QStringLiteral("&Design"));
 
     infoKnap = new QPushButton(QStringLiteral("Info"));
     infoKnap->setObjectName(QStringLiteral("infoKnap"));
@@ -141,7 +147,7 @@ QWidget* Tegenskabsform::makeLykkehjulPage(QWidget* parent) {
     CheckBox04 = checkBox("CheckBox04", QStringLiteral("Falit: Spilleren mister alle point"),
                           m_options.medtagFalit);
 
-    auto* antalLabel = new QLabel(QStringLiteral("Antal elementer i lykkehjulet uden ovennævnte. "
+    auto* antalLabel = new QLabel(QStringLiteral("&Antal elementer i lykkehjulet uden ovennævnte. "
                                                  "Værdi mellem %1 og %2 begge medregnet.")
                                       .arg(minAntalLykke)
                                       .arg(maxAntalLykke));
@@ -150,6 +156,7 @@ QWidget* Tegenskabsform::makeLykkehjulPage(QWidget* parent) {
     antalLykkeEdit = new QLineEdit(QString::number(maxAntalLykke));
     antalLykkeEdit->setObjectName(QStringLiteral("antalLykkeEdit"));
     antalLykkeEdit->setFixedWidth(30);
+    antalLabel->setBuddy(antalLykkeEdit);
     antalLykkeEdit->installEventFilter(this);
     connect(antalLykkeEdit, &QLineEdit::textChanged, this, &Tegenskabsform::antalLykkeChanged);
     auto* antalRow = new QHBoxLayout;
@@ -174,7 +181,8 @@ QWidget* Tegenskabsform::makeLydePage(QWidget* parent) {
     left->setFixedWidth(177);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(boldLabel(QStringLiteral("Lyde")));
+    QLabel* lyde = boldLabel(QStringLiteral("&Lyde"));
+    leftLayout->addWidget(lyde);
     lydBar = new QScrollBar(Qt::Horizontal);
     lydBar->setObjectName(QStringLiteral("lydBar"));
     lydBar->setRange(0, maxStyrke);
@@ -182,8 +190,10 @@ QWidget* Tegenskabsform::makeLydePage(QWidget* parent) {
     lydBar->setPageStep(2);
     setHint(lydBar, QStringLiteral("Lydstyrke"));
     connect(lydBar, &QScrollBar::valueChanged, this, &Tegenskabsform::lydBarChange);
+    // Reached by Tab and its label's mnemonic; the arrow keys set the volume.
+    lydBar->setFocusPolicy(Qt::StrongFocus);
     auto* barRow = new QHBoxLayout;
-    barRow->addWidget(new QLabel(QStringLiteral("Lydstyrke")));
+    barRow->addWidget(buddyLabel(QStringLiteral("Lyd&styrke"), lydBar));
     barRow->addWidget(lydBar, 1);
     leftLayout->addLayout(barRow);
 
@@ -199,6 +209,7 @@ QWidget* Tegenskabsform::makeLydePage(QWidget* parent) {
         if (lydfilBox->currentRow() >= 0)
             playLydfil();
     });
+    lyde->setBuddy(lydfilBox);
     leftLayout->addWidget(lydfilBox, 1);
     playKnap = new QPushButton(QStringLiteral("Afspil"));
     playKnap->setObjectName(QStringLiteral("playKnap"));
@@ -227,8 +238,9 @@ QWidget* Tegenskabsform::makeLydePage(QWidget* parent) {
 }
 
 QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box, QWidget* parent) {
-    static const char* const labels[] = {"Rigtigt bogstav", "Forkert bogstav", "U-tur",
-                                         "X-Tur",           "Hele ordet",      "Falit"};
+    // With the mnemonics of the six sound boxes.
+    static const char* const labels[] = {"&Rigtigt bogstav", "&Forkert bogstav", "&U-tur",
+                                         "&X-Tur",           "H&ele ordet",      "F&alit"};
     // The designed items; building the sound-file list replaces them.
     static const QStringList designed = {QStringLiteral("Beeth9"),
                                          QStringLiteral("DingDong"),
@@ -258,7 +270,9 @@ QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box, QWidget* parent) {
 
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(boldLabel(QString::fromUtf8(labels[slot - 1])));
+    QLabel* overskrift = boldLabel(QString::fromUtf8(labels[slot - 1]));
+    overskrift->setBuddy(box);
+    layout->addWidget(overskrift);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Lydfil")));
     row->addWidget(box);
@@ -271,8 +285,10 @@ QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box, QWidget* parent) {
 QWidget* Tegenskabsform::makeDesignPage(QWidget* parent) {
     auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(boldLabel(QStringLiteral("Design")));
+    QLabel* overskrift = boldLabel(QStringLiteral("Desi&gn"));
+    layout->addWidget(overskrift);
     designBox = new QComboBox(page);
+    overskrift->setBuddy(designBox);
     designBox->setObjectName(QStringLiteral("designBox"));
     designBox->setEditable(false);
     connect(designBox, &QComboBox::activated, this, &Tegenskabsform::designBoxChange);
