@@ -2,6 +2,7 @@
 
 #include "deltagerform.h"
 #include "emneform.h"
+#include "filelistbox.h"
 
 #include <QAccessible>
 #include <QCommandLinkButton>
@@ -152,7 +153,7 @@ void TstTilgaengelighed::menuerMedTastatur() {
     QTest::keyClick(&k, Qt::Key_F10);
     QCOMPARE(k.menuBar()->activeAction(), k.mTavlix->menuAction());
     QTRY_COMPARE(QApplication::activePopupWidget(), k.mTavlix);
-    tast(Qt::Key_Escape);
+    QTest::keyClick(k.mTavlix, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
     // Each letter key's tooltip names its shortcut.
