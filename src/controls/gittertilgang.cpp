@@ -213,11 +213,21 @@ void Sit(QWidget* Gitter, int Felt, quint8 Foer, quint8 Efter, bool Lyst) {
     aendret.hotTracked = aendret.focused = over(Foer) != over(Efter);
     QAccessibleStateChangeEvent e(Gitter, aendret);
     Send(e, Gitter, Felt);
-    // The lit field of a grid with the focus is where the keyboard is.
-    if (Lyst && over(Efter) && Gitter->hasFocus()) {
-        QAccessibleEvent f(Gitter, QAccessible::Focus);
-        Send(f, Gitter, Felt);
-    }
+    // The lit field of a grid with the focus is where the keyboard is. Told once the
+    // event queue runs again: when the grid has just taken the focus, Qt tells of the
+    // grid itself after this, which would otherwise take the focus from the field.
+    if (Lyst && over(Efter) && Gitter->hasFocus())
+        QMetaObject::invokeMethod(
+            Gitter,
+            [Gitter] {
+                QAccessibleInterface* g = QAccessible::queryAccessibleInterface(Gitter);
+                QAccessibleInterface* felt = g ? g->focusChild() : nullptr;
+                if (!felt)
+                    return;
+                QAccessibleEvent f(Gitter, QAccessible::Focus);
+                Send(f, Gitter, g->indexOfChild(felt));
+            },
+            Qt::QueuedConnection);
 }
 
 } // namespace Tilgang

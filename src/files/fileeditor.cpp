@@ -91,6 +91,8 @@ void FileEditor::layOut(QWidget* fileSide, QWidget* entrySide) {
 QLabel* FileEditor::etiket(const QString& tekst, QWidget* buddy) {
     auto* label = new QLabel(tekst);
     label->setBuddy(buddy);
+    // A list takes no name from its label by itself.
+    buddy->setAccessibleName(QString(tekst).remove(QLatin1Char('&')));
     return label;
 }
 

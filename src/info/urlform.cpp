@@ -50,6 +50,7 @@ Turlform::Turlform(UrlHistorik& historik, QWidget* parent)
     Label1 = new QLabel(QStringLiteral("&Besøgte sider"));
     urlListe = new QListWidget;
     Label1->setBuddy(urlListe);
+    urlListe->setAccessibleName(QStringLiteral("Besøgte sider"));
     urlListe->setObjectName(QStringLiteral("urlListe"));
     urlListe->setUniformItemSizes(true);
     rensKnap = knap(ArensDobbelt);

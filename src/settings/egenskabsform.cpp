@@ -48,9 +48,11 @@ QLabel* boldLabel(const QString& text) {
     return label;
 }
 
-QLabel* buddyLabel(const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text);
+// Label's mnemonic puts the focus in buddy, and a screen reader names buddy by it
+// (lists and combo boxes take no name from a label by themselves).
+QLabel* navngiv(QLabel* label, QWidget* buddy) {
     label->setBuddy(buddy);
+    buddy->setAccessibleName(label->text().remove(QLatin1Char('&')));
     return label;
 }
 
@@ -156,7 +158,7 @@ QWidget* Tegenskabsform::makeLykkehjulPage(QWidget* parent) {
     antalLykkeEdit = new QLineEdit(QString::number(maxAntalLykke));
     antalLykkeEdit->setObjectName(QStringLiteral("antalLykkeEdit"));
     antalLykkeEdit->setFixedWidth(30);
-    antalLabel->setBuddy(antalLykkeEdit);
+    navngiv(antalLabel, antalLykkeEdit);
     antalLykkeEdit->installEventFilter(this);
     connect(antalLykkeEdit, &QLineEdit::textChanged, this, &Tegenskabsform::antalLykkeChanged);
     auto* antalRow = new QHBoxLayout;
@@ -193,7 +195,7 @@ QWidget* Tegenskabsform::makeLydePage(QWidget* parent) {
     // Reached by Tab and its label's mnemonic; the arrow keys set the volume.
     lydBar->setFocusPolicy(Qt::StrongFocus);
     auto* barRow = new QHBoxLayout;
-    barRow->addWidget(buddyLabel(QStringLiteral("Lyd&styrke"), lydBar));
+    barRow->addWidget(navngiv(new QLabel(QStringLiteral("Lyd&styrke")), lydBar));
     barRow->addWidget(lydBar, 1);
     leftLayout->addLayout(barRow);
 
@@ -209,7 +211,7 @@ QWidget* Tegenskabsform::makeLydePage(QWidget* parent) {
         if (lydfilBox->currentRow() >= 0)
             playLydfil();
     });
-    lyde->setBuddy(lydfilBox);
+    navngiv(lyde, lydfilBox);
     leftLayout->addWidget(lydfilBox, 1);
     playKnap = new QPushButton(QStringLiteral("Afspil"));
     playKnap->setObjectName(QStringLiteral("playKnap"));
@@ -271,7 +273,7 @@ QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box, QWidget* parent) {
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     QLabel* overskrift = boldLabel(QString::fromUtf8(labels[slot - 1]));
-    overskrift->setBuddy(box);
+    navngiv(overskrift, box);
     layout->addWidget(overskrift);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Lydfil")));
@@ -288,7 +290,7 @@ QWidget* Tegenskabsform::makeDesignPage(QWidget* parent) {
     QLabel* overskrift = boldLabel(QStringLiteral("Desi&gn"));
     layout->addWidget(overskrift);
     designBox = new QComboBox(page);
-    overskrift->setBuddy(designBox);
+    navngiv(overskrift, designBox);
     designBox->setObjectName(QStringLiteral("designBox"));
     designBox->setEditable(false);
     connect(designBox, &QComboBox::activated, this, &Tegenskabsform::designBoxChange);
