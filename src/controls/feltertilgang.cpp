@@ -57,19 +57,8 @@ private:
     TMusOver* Gitter() const { return static_cast<TMusOver*>(widget()); }
 };
 
-QAccessibleInterface* Fabrik(const QString& klasse, QObject* o) {
-    auto* g = qobject_cast<TMusOver*>(o);
-    if (!g || klasse != QLatin1String(o->metaObject()->className()))
-        return nullptr;
-    return new TFelterTilgang(g);
-}
-
 } // namespace
 
 void InstallerFelterTilgang() {
-    static const bool installeret = [] {
-        QAccessible::installFactory(Fabrik);
-        return true;
-    }();
-    Q_UNUSED(installeret);
+    InstallerTilgang<TMusOver, TFelterTilgang>();
 }

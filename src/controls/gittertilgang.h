@@ -49,6 +49,21 @@ private:
     mutable QHash<int, QAccessible::Id> m_born;
 };
 
+// Gives every object of a class derived from G the interface T (made from a G*), asked
+// for by the object's own class so Qt asks once. Installed once per pair.
+template <typename G, typename T> void InstallerTilgang() {
+    static const bool installeret = [] {
+        QAccessible::installFactory([](const QString& klasse, QObject* o) {
+            auto* g = qobject_cast<G*>(o);
+            if (!g || klasse != QLatin1String(o->metaObject()->className()))
+                return static_cast<QAccessibleInterface*>(nullptr);
+            return static_cast<QAccessibleInterface*>(new T(g));
+        });
+        return true;
+    }();
+    Q_UNUSED(installeret);
+}
+
 // The state a field shows to a screen reader, from its field state: disabled, the lit
 // field hot-tracked (and focused while the grid has the focus), an active field pressed
 // (a button) or selected (a list entry).

@@ -5,9 +5,49 @@
 
 namespace {
 
-class TSkemaTilgang : public TGitterTilgang {
+// A table of rows and columns: the scoreboard's name and points of each player.
+class TSkemaTilgang : public TGitterTilgang, public QAccessibleTableInterface {
 public:
     explicit TSkemaTilgang(TXMusOver* s) : TGitterTilgang(s) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return TGitterTilgang::interface_cast(t);
+    }
+
+    // QAccessibleTableInterface: cells by row and column, nothing selectable.
+    int columnCount() const override { return qMax(Skema()->AntalVandret(), 1); }
+    int rowCount() const override { return (AntalBorn() + columnCount() - 1) / columnCount(); }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+            return nullptr;
+        return child(Skema()->NumLodret() ? column * rowCount() + row
+                                          : row * columnCount() + column);
+    }
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QString columnDescription(int column) const override {
+        const QAccessibleInterface* c = cellAt(0, column);
+        return c ? c->text(QAccessible::Name) : QString();
+    }
+    QString rowDescription(int row) const override {
+        const QAccessibleInterface* c = cellAt(row, 0);
+        return c ? c->text(QAccessible::Name) : QString();
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     QAccessible::Role GitterRolle() const override { return QAccessible::Table; }
 
@@ -49,19 +89,8 @@ private:
     TXMusOver* Skema() const { return static_cast<TXMusOver*>(widget()); }
 };
 
-QAccessibleInterface* Fabrik(const QString& klasse, QObject* o) {
-    auto* s = qobject_cast<TXMusOver*>(o);
-    if (!s || klasse != QLatin1String(o->metaObject()->className()))
-        return nullptr;
-    return new TSkemaTilgang(s);
-}
-
 } // namespace
 
 void InstallerSkemaTilgang() {
-    static const bool installeret = [] {
-        QAccessible::installFactory(Fabrik);
-        return true;
-    }();
-    Q_UNUSED(installeret);
+    InstallerTilgang<TXMusOver, TSkemaTilgang>();
 }

@@ -172,10 +172,19 @@ void TstTilgang::gitre() {
         QVERIFY(w->rect().contains(w->mapFromGlobal(c->rect().center())));
         QCOMPARE(g->childAt(c->rect().center().x(), c->rect().center().y()), c);
     }
-    // A display-only schema reads as read-only, not as unavailable.
+    // A display-only schema reads as read-only, not as unavailable, and as a table of
+    // rows and columns.
     if (art == "skema") {
         QVERIFY(!g->state().disabled);
         QVERIFY(g->state().readOnly);
+        QAccessibleTableInterface* tabel = g->tableInterface();
+        QVERIFY(tabel);
+        QCOMPARE(tabel->rowCount(), 3);
+        QCOMPARE(tabel->columnCount(), 2);
+        QCOMPARE(tabel->cellAt(2, 1), g->child(5));
+        QCOMPARE(tabel->rowDescription(1), QString("Anna"));
+        QCOMPARE(tabel->columnDescription(1), QString("Point"));
+        QVERIFY(!tabel->cellAt(3, 0));
     }
 }
 
