@@ -225,7 +225,7 @@ void TMusOver::RaiseMusOver(int FeltNr) {
 void TMusOver::MusOverFelt(int X, int Y) {
     MusMove = true;
     // The focus arrives at once (focusInEvent), so it knows the pointer gave it.
-    if (FTabStop && !hasFocus())
+    if (FTabStop && FFokusVedOver && !hasFocus())
         setFocus(Qt::MouseFocusReason);
     MusMove = false;
     const int i = FeltVed(X, Y);

@@ -65,6 +65,10 @@ public:
     void SetTabStop(bool v);
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int v) { FTabOrder = v; }
+    // A grid with TabStop takes the focus when the pointer moves over it (default);
+    // off, only Tab and a press give it the focus.
+    bool FokusVedOver() const { return FFokusVedOver; }
+    void SetFokusVedOver(bool v) { FFokusVedOver = v; }
 
     TFeltArt FeltArt() const { return FFeltArt; }
     void SetFeltArt(TFeltArt v) { FFeltArt = v; }
@@ -152,6 +156,7 @@ private:
     TNotifyEvent FNytStartNr;
     bool FTabStop = false;
     int FTabOrder = -1;
+    bool FFokusVedOver = true;
     TFeltArt FFeltArt = faTekst;
     QStringList FFasteNavne;
 };

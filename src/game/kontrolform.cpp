@@ -187,6 +187,8 @@ void Tkontrolform::makeLayout() {
     // By keyboard too: Tab reaches it, the arrow keys light a letter and Enter plays it;
     // Alt and a letter plays it from anywhere in the panel.
     ordDisplay->SetTabStop(true);
+    // The pointer passing over the keys must not take the focus from a guess being typed.
+    ordDisplay->SetFokusVedOver(false);
     ordDisplay->setAccessibleName(QStringLiteral("Bogstaver"));
     ordDisplay->setAccessibleDescription(bogstavHjaelp);
     HintRouter::setHint(ordDisplay,

@@ -122,9 +122,15 @@ void TstTilgaengelighed::helSpilMedTastatur() {
     tast(Qt::Key_Left);
     QCOMPARE(k.ordDisplay->GetOverNr(), 1);
 
-    // Anna guesses the word: typed in the guess box, Enter.
+    // Anna guesses the word: typed in the guess box, Enter. The pointer passing over
+    // the keyboard meanwhile leaves the focus in the guess box.
     tabTil(k.HeleBegrebetEdit);
-    QTest::keyClicks(k.HeleBegrebetEdit, "kiwi");
+    QTest::keyClicks(k.HeleBegrebetEdit, "ki");
+    const QRect felt = k.ordDisplay->Felt().at(tastK).IR.ToQRectInclusive();
+    QTest::mouseMove(k.ordDisplay, felt.center());
+    QTest::mouseMove(k.ordDisplay, felt.center() + QPoint(2, 2));
+    QCOMPARE(QApplication::focusWidget(), k.HeleBegrebetEdit);
+    QTest::keyClicks(k.HeleBegrebetEdit, "wi");
     tast(Qt::Key_Return);
     QCOMPARE(VinduerFixture::tekster(m.display->TekstListe(), 4),
              QStringList({"K", "I", "W", "I"}));
