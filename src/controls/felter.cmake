@@ -10,6 +10,8 @@ add_library(tavlix_controls_felter STATIC
   ${CMAKE_CURRENT_LIST_DIR}/musover.cpp
   ${CMAKE_CURRENT_LIST_DIR}/knabber.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toolknabber.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gittertilgang.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/feltertilgang.cpp
 )
 target_include_directories(tavlix_controls_felter PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tavlix_controls_felter PUBLIC tavlix_controls_base)

@@ -59,4 +59,5 @@ TKnabber::TKnabber(QWidget* parent) : TKnabKey(parent) {
     SetAntalLodret(1);
     SetAntalFelter(1);
     KnapUdseende(2);
+    SetFeltArt(faKnap);
 }

@@ -1,11 +1,15 @@
 #include "musover.h"
 
+#include "feltertilgang.h"
+#include "gittertilgang.h"
 #include "rulbar.h"
 
 #include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <utility>
 
 TMusOver::TMusOver(QWidget* parent) : TTekstFelter(parent) {
     NewNr = -1;
@@ -14,6 +18,7 @@ TMusOver::TMusOver(QWidget* parent) : TTekstFelter(parent) {
     FOnStartNr = [this] { StartNrSkiftet(); };
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    InstallerFelterTilgang();
 }
 
 void TMusOver::SetTabStop(bool v) {
@@ -39,7 +44,7 @@ void TMusOver::SaetAktiv(int FeltNr, bool Aktiv) {
     }
     if (ny == s)
         return;
-    s = ny;
+    Tilgang::Sit(this, FeltNr, std::exchange(s, ny), ny, FeltNr == OverNr);
     MalFelt(FeltNr);
 }
 
@@ -66,7 +71,7 @@ void TMusOver::SaetOver(int FeltNr, bool Over) {
     }
     if (ny == s)
         return;
-    s = ny;
+    Tilgang::Sit(this, FeltNr, std::exchange(s, ny), ny, FeltNr == OverNr);
     MalFelt(FeltNr);
 }
 
@@ -77,8 +82,14 @@ void TMusOver::SaetInAktiv(int FeltNr, bool InAktiv) {
     const quint8 ny = InAktiv ? siInAktiv : siNormal;
     if (ny == s)
         return;
-    s = ny;
+    Tilgang::Sit(this, FeltNr, std::exchange(s, ny), ny, FeltNr == OverNr);
     MalFelt(FeltNr);
+}
+
+void TMusOver::KlikFelt(int FeltNr) {
+    if (GyldigFelt(FeltNr) && FeltNr < FAntalFelter && FFelt[FeltNr].FSit != siInAktiv &&
+        isEnabled())
+        VaelgFelt(FeltNr);
 }
 
 void TMusOver::InAktivFelt(int FeltNr, bool InAktiv) {
@@ -214,7 +225,7 @@ void TMusOver::RaiseMusOver(int FeltNr) {
 void TMusOver::MusOverFelt(int X, int Y) {
     MusMove = true;
     // The focus arrives at once (focusInEvent), so it knows the pointer gave it.
-    if (FTabStop && !hasFocus())
+    if (FTabStop && FFokusVedOver && !hasFocus())
         setFocus(Qt::MouseFocusReason);
     MusMove = false;
     const int i = FeltVed(X, Y);
@@ -271,6 +282,7 @@ void TMusOver::KnapUdseende(int RammeBredde) {
 
 void TMusOver::StartNrSkiftet() {
     MalFelter();
+    Tilgang::AlleNavne(this);
     if (FNytStartNr)
         FNytStartNr(this);
 }

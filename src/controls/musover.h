@@ -22,6 +22,10 @@ enum TTast : int {
     VK_DOWN = 40
 };
 
+// How a screen reader presents a grid's fields: static texts, buttons with a press
+// action, the entries of a list, or the grid as one header with its text as name.
+enum TFeltArt : quint8 { faTekst, faKnap, faListe, faOverskrift };
+
 // The key code of a Qt key the grids handle; 0 for the rest.
 int VirtuelTast(int qtKey);
 
@@ -61,6 +65,21 @@ public:
     void SetTabStop(bool v);
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int v) { FTabOrder = v; }
+    // A grid with TabStop takes the focus when the pointer moves over it (default);
+    // off, only Tab and a press give it the focus.
+    bool FokusVedOver() const { return FFokusVedOver; }
+    void SetFokusVedOver(bool v) { FFokusVedOver = v; }
+
+    TFeltArt FeltArt() const { return FFeltArt; }
+    void SetFeltArt(TFeltArt v) { FFeltArt = v; }
+    // A screen reader's names of the items where the texts say too little (a
+    // keyboard key keeps its letter once it is played and shows no text); an empty
+    // name falls back on the text.
+    const QStringList& FasteNavne() const { return FFasteNavne; }
+    void SetFasteNavne(const QStringList& v) { FFasteNavne = v; }
+    // Field FeltNr chosen from code, as by Enter (a screen reader's press): its action
+    // or OnMus; nothing for a disabled field.
+    void KlikFelt(int FeltNr);
 
     void InAktivFelt(int FeltNr, bool InAktiv);
     void EnabledFelt(int FeltNr, bool Aktiv);
@@ -137,4 +156,7 @@ private:
     TNotifyEvent FNytStartNr;
     bool FTabStop = false;
     int FTabOrder = -1;
+    bool FFokusVedOver = true;
+    TFeltArt FFeltArt = faTekst;
+    QStringList FFasteNavne;
 };

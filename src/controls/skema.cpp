@@ -1,7 +1,12 @@
 #include "skema.h"
 
+#include "gittertilgang.h"
+#include "skematilgang.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <utility>
 
 namespace {
 
@@ -17,6 +22,7 @@ TXMusOver::TXMusOver(QWidget* parent) : TXTekst(parent) {
     OverNr = -1;
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    InstallerSkemaTilgang();
 }
 
 void TXMusOver::SetTabStop(bool v) {
@@ -27,7 +33,7 @@ void TXMusOver::SetTabStop(bool v) {
 void TXMusOver::SaetSit(int i, quint8 s) {
     if (FFelt[i].FSit == s)
         return;
-    FFelt[i].FSit = s;
+    Tilgang::Sit(this, i, std::exchange(FFelt[i].FSit, s), s, i == OverNr);
     TegnCelle(i);
 }
 

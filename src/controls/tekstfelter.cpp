@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "compotekst.h"
+#include "gittertilgang.h"
 
 #include <QImage>
 #include <QPainter>
@@ -97,6 +98,7 @@ TTekstFelter::TTekstFelter(QWidget* parent) : TBitmapFelter(parent) {}
 void TTekstFelter::SetTekstListe(const QStringList& v) {
     FTekstListe = v;
     update();
+    Tilgang::AlleNavne(this);
 }
 
 void TTekstFelter::SetCompoTekst(TCompoTekst* v) {
@@ -133,6 +135,7 @@ void TTekstFelter::TekstFelt(int Nr, const QString& S) {
     if (!GyldigFelt(f))
         return;
     TegnStraks(FeltOmraade(f));
+    Tilgang::Navn(this, f);
 }
 
 namespace {

@@ -112,6 +112,7 @@ TToolKnabber::TToolKnabber(QWidget* parent) : TToolKey(parent) {
     SetAntalFelter(4);
     SetToolFunktion(true);
     KnapUdseende(1);
+    SetFeltArt(faKnap);
 }
 
 TListe::TListe(QWidget* parent) : TToolKey(parent) {
@@ -133,4 +134,5 @@ TListe::TListe(QWidget* parent) : TToolKey(parent) {
     FeltRamme()->SetAktivFarve(clBlue);
     FeltRamme()->SetOverFarve(clGray);
     SetMusOver(true);
+    SetFeltArt(faListe);
 }

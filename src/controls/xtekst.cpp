@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "compotekst.h"
 #include "feltbit.h"
+#include "gittertilgang.h"
 
 #include <QFontMetrics>
 
@@ -57,6 +58,7 @@ TXTekst::~TXTekst() = default;
 void TXTekst::SetTekstListe(const QStringList& v) {
     FTekstListe = v;
     update();
+    Tilgang::AlleNavne(this);
 }
 
 void TXTekst::SetCompoTekst(TCompoTekst* v) {
@@ -90,6 +92,7 @@ void TXTekst::TekstFelt(int Nr, const QString& S) {
     FTekstListe[Nr] = S.left(255);
     if (Nr < FAntalFelter)
         TegnCelle(Nr);
+    Tilgang::Navn(this, Nr);
 }
 
 void TXTekst::TegnTekst(TCanvas& Can, int i) {

@@ -49,6 +49,7 @@ QWidget* Tdeltagerform::makeFileSide() {
     deltagerListe = new FileListBox;
     renameEdit = new QLineEdit;
     renameEdit->setFixedWidth(133);
+    renameEdit->setAccessibleName(QStringLiteral("Nyt filnavn"));
     auto* filBar = new ToolRow;
     filBar->addButton(aDeltagerSletFil);
     filBar->addButton(aDeltagerRedigerFilnavn);
@@ -63,10 +64,10 @@ QWidget* Tdeltagerform::makeFileSide() {
     side->setFixedWidth(225);
     auto* v = new QVBoxLayout(side);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(new QLabel(QStringLiteral("Deltagerfiler")));
+    v->addWidget(etiket(QStringLiteral("&Deltagerfiler"), deltagerListe));
     v->addWidget(deltagerListe, 1);
     v->addWidget(filBar);
-    v->addWidget(new QLabel(QStringLiteral("Valgt deltagerfil")));
+    v->addWidget(etiket(QStringLiteral("&Valgt deltagerfil"), deltagerEdit));
     v->addWidget(deltagerEdit);
     auto* knapper = new QHBoxLayout;
     knapper->addWidget(infoKnap);
@@ -93,12 +94,12 @@ QWidget* Tdeltagerform::makeEntrySide() {
     auto* side = new QWidget;
     auto* v = new QVBoxLayout(side);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(new QLabel(QStringLiteral("Deltager navn")));
+    v->addWidget(etiket(QStringLiteral("Deltager &navn"), delEdit));
     addEditRow(v, delEdit, Knap2);
-    v->addWidget(new QLabel(QStringLiteral("Indførte deltagere")));
+    v->addWidget(etiket(QStringLiteral("&Indførte deltagere"), delListe));
     v->addWidget(delListe, 1);
     v->addWidget(entryBar);
-    v->addWidget(new QLabel(QStringLiteral("Filnavn")));
+    v->addWidget(etiket(QStringLiteral("&Filnavn"), filnavnEdit));
     addEditRow(v, filnavnEdit, Knap3);
     auto* bund = new QHBoxLayout;
     bund->addStretch();

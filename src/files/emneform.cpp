@@ -46,7 +46,7 @@ void Temneform::makeActions() {
 }
 
 QWidget* Temneform::makeFileSide() {
-    emnetypeValg = new QGroupBox(QStringLiteral("Vælg emnetype"));
+    emnetypeValg = new QGroupBox(QStringLiteral("Vælg emne&type"));
     emnetypeKnapper = new QButtonGroup(this);
     auto* typer = new QVBoxLayout(emnetypeValg);
     for (const QString& item :
@@ -60,6 +60,7 @@ QWidget* Temneform::makeFileSide() {
     emneListe = new FileListBox;
     renameEdit = new QLineEdit;
     renameEdit->setFixedWidth(133);
+    renameEdit->setAccessibleName(QStringLiteral("Nyt filnavn"));
     auto* filBar = new ToolRow;
     filBar->addButton(aEmneSletFil);
     filBar->addButton(aEmneRediger);
@@ -76,10 +77,10 @@ QWidget* Temneform::makeFileSide() {
     auto* v = new QVBoxLayout(side);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(emnetypeValg);
-    v->addWidget(new QLabel(QStringLiteral("Emnefiler af valgte emnetype")));
+    v->addWidget(etiket(QStringLiteral("&Emnefiler af valgte emnetype"), emneListe));
     v->addWidget(emneListe, 1);
     v->addWidget(filBar);
-    v->addWidget(new QLabel(QStringLiteral("Valgt emnefil")));
+    v->addWidget(etiket(QStringLiteral("&Valgt emnefil"), emneEdit));
     v->addWidget(emneEdit);
     auto* knapper = new QHBoxLayout;
     knapper->addWidget(infoKnap);
@@ -95,6 +96,7 @@ QWidget* Temneform::makeEntrySide() {
     nyEmneListe = new QListWidget;
     redigerEdit = new QLineEdit;
     redigerEdit->setFixedWidth(162);
+    redigerEdit->setAccessibleName(QStringLiteral("Rediger valgte emne"));
     auto* entryBar = new ToolRow;
     entryBar->addButton(aSlet);
     entryBar->addButton(aFlytUp);
@@ -112,14 +114,14 @@ QWidget* Temneform::makeEntrySide() {
     auto* side = new QWidget;
     auto* v = new QVBoxLayout(side);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(new QLabel(QStringLiteral("Kategori")));
+    v->addWidget(etiket(QStringLiteral("&Kategori"), kategoriEdit));
     addEditRow(v, kategoriEdit, actionButton(AinsertKategori));
-    v->addWidget(new QLabel(QStringLiteral("Ord")));
+    v->addWidget(etiket(QStringLiteral("&Ord"), ordEdit));
     addEditRow(v, ordEdit, actionButton(AinsertOrd));
-    v->addWidget(new QLabel(QStringLiteral("Indførte ord og kategorier")));
+    v->addWidget(etiket(QStringLiteral("&Indførte ord og kategorier"), nyEmneListe));
     v->addWidget(nyEmneListe, 1);
     v->addWidget(entryBar);
-    v->addWidget(new QLabel(QStringLiteral("Filnavn")));
+    v->addWidget(etiket(QStringLiteral("&Filnavn"), filnavnEdit));
     addEditRow(v, filnavnEdit, Knap3);
     auto* bund = new QHBoxLayout;
     bund->addWidget(NytEmneKnap);

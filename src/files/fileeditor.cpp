@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -117,6 +118,14 @@ void FileEditor::layOut(QWidget* fileSide, QWidget* entrySide) {
     layout->addWidget(fileSide);
     layout->addWidget(strip);
     layout->addWidget(entrySide, 1);
+}
+
+QLabel* FileEditor::etiket(const QString& tekst, QWidget* buddy) {
+    auto* label = new QLabel(tekst);
+    label->setBuddy(buddy);
+    // A list takes no name from its label by itself.
+    buddy->setAccessibleName(QString(tekst).remove(QLatin1Char('&')));
+    return label;
 }
 
 void FileEditor::addEditRow(QVBoxLayout* column, QWidget* edit, QWidget* button) {

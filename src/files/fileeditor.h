@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QHBoxLayout;
+class QLabel;
 class QToolButton;
 class QVBoxLayout;
 class TspmForm;
@@ -59,6 +60,9 @@ protected:
     QPushButton* infoButton(const QString& node, const QString& hint);
     // The file half at the left, a 5-pixel strip, the entry half at the right.
     void layOut(QWidget* fileSide, QWidget* entrySide);
+    // A caption with a mnemonic (an "&" before its letter) for buddy: Alt and the letter
+    // puts the focus there, and a screen reader names buddy by it.
+    static QLabel* etiket(const QString& tekst, QWidget* buddy);
     // An edit box with its button at the right, added to column.
     static void addEditRow(QVBoxLayout* column, QWidget* edit, QWidget* button);
     // Refills list with the files in folder and empties chosen.

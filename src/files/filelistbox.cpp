@@ -1,5 +1,6 @@
 #include "filelistbox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -37,6 +38,11 @@ void FileListBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void FileListBox::keyPressEvent(QKeyEvent* e) {
+    // Enter chooses the file as a double click does, for use without a mouse.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        emit dobbeltKlik();
+        return;
+    }
     const int before = currentRow();
     QListWidget::keyPressEvent(e);
     if (currentRow() != before)

@@ -1,6 +1,7 @@
 #include "kontrolform.h"
 
 #include "billeder.h"
+#include "bogstavtaster.h"
 #include "compotekst.h"
 #include "fortryd.h"
 #include "genvejsvagt.h"
@@ -23,6 +24,7 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyleOptionButton>
+#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -38,6 +41,9 @@ const QString Tkontrolform::hjemmesideAdresse = QStringLiteral("https://www.tavl
 namespace {
 
 const QString tahoma = QStringLiteral("Tahoma");
+const QString bogstavHjaelp =
+    QStringLiteral("Spil et bogstav: klik det, tryk Alt og bogstavet (fx Alt+K), eller gå til "
+                   "tastaturet med Tab, vælg med piletasterne og tryk Enter");
 
 QFrame* saenketPanel(QWidget* parent) {
     auto* f = new QFrame(parent);
@@ -179,6 +185,22 @@ void Tkontrolform::makeLayout() {
     ordDisplay->SetFont(t21);
     ordDisplay->SetCompoTekst(CompoTekst);
     ordDisplay->SetOnMus([this](QObject*, Qt::MouseButton, int FeltNr) { ordDisplayMus(FeltNr); });
+    // By keyboard too: Tab reaches it, the arrow keys light a letter and Enter plays it;
+    // Alt and a letter plays it from anywhere in the panel.
+    ordDisplay->SetTabStop(true);
+    // The pointer passing over the keys must not take the focus from a guess being typed.
+    ordDisplay->SetFokusVedOver(false);
+    ordDisplay->setAccessibleName(QStringLiteral("Bogstaver"));
+    ordDisplay->setAccessibleDescription(bogstavHjaelp);
+    HintRouter::setHint(ordDisplay,
+                        QStringLiteral("Klik et bogstav, eller tryk Alt og bogstavet|") +
+                            bogstavHjaelp);
+    // A played key shows no letter but keeps its name for a screen reader.
+    ordDisplay->SetFasteNavne(taster);
+    ordDisplay->InAktivFelt(TavlixSpil::tomTast, true);
+    ordDisplay->installEventFilter(this);
+    new BogstavTaster(*this, Regler::konsonanter + Regler::vokaler,
+                      [this](int FeltNr) { ordDisplayMus(FeltNr); });
     lay->addWidget(ordDisplay, 0, Qt::AlignHCenter);
 
     Panel2 = saenketPanel(central);
@@ -223,45 +245,45 @@ void Tkontrolform::makeLayout() {
 
 void Tkontrolform::makeActions() {
     const QString tavlix = QStringLiteral("Tavlix");
-    Aemnefil = handling(this, tavlix, QStringLiteral("Vælg emnefil"),
+    Aemnefil = handling(this, tavlix, QStringLiteral("&Vælg emnefil"),
                         QStringLiteral("Der skal vælges en emnefil før tavlixen kan begynde"),
                         ikon("document-open", "E", QColor(0, 120, 200)), QKeySequence("Ctrl+E"));
     connect(Aemnefil, &QAction::triggered, this,
             [this] { m_styring.korNulstiller([this] { m_styring.spil().vaelgEmnefil(); }); });
     Adeltagere =
-        handling(this, tavlix, QStringLiteral("Vælg deltagere"),
+        handling(this, tavlix, QStringLiteral("&Vælg deltagere"),
                  QStringLiteral("Der skal være indført deltagere før tavlixen kan begynde"),
                  ikon("system-users", "D", QColor(0, 150, 80)), QKeySequence("Ctrl+D"));
     connect(Adeltagere, &QAction::triggered, this,
             [this] { m_styring.korNulstiller([this] { m_styring.spil().AdeltagereExecute(); }); });
-    Atavlix = handling(this, tavlix, QStringLiteral("Start tavlix"),
+    Atavlix = handling(this, tavlix, QStringLiteral("&Start tavlix"),
                        QStringLiteral("Begynd en ny tavlix"),
                        ikon("document-new", "N", QColor(0, 0, 160)), QKeySequence("Ctrl+N"));
     connect(Atavlix, &QAction::triggered, this,
             [this] { m_styring.korNulstiller([this] { m_styring.spil().AtavlixExecute(); }); });
     AgemTavlix =
-        handling(this, tavlix, QStringLiteral("Gem tavlix"), QStringLiteral("Gem tavlixen"),
+        handling(this, tavlix, QStringLiteral("&Gem tavlix"), QStringLiteral("Gem tavlixen"),
                  ikon("document-save", "G", QColor(0, 110, 110)), QKeySequence("Ctrl+G"));
     connect(AgemTavlix, &QAction::triggered, this, [this] { m_styring.kor(&TavlixSpil::gemSpil); });
-    AhentTavlix =
-        handling(this, tavlix, QStringLiteral("Hent tavlix"), QStringLiteral("Hent en gemt tavlix"),
-                 ikon("document-revert", "H", QColor(110, 60, 160)), QKeySequence("Ctrl+H"));
+    AhentTavlix = handling(
+        this, tavlix, QStringLiteral("&Hent tavlix"), QStringLiteral("Hent en gemt tavlix"),
+        ikon("document-revert", "H", QColor(110, 60, 160)), QKeySequence("Ctrl+H"));
     connect(AhentTavlix, &QAction::triggered, this,
             [this] { m_styring.korNulstiller([this] { m_styring.spil().hentSpil(); }); });
-    Afortryd = handling(this, tavlix, QStringLiteral("Fortryd"),
+    Afortryd = handling(this, tavlix, QStringLiteral("&Fortryd"),
                         QStringLiteral("Fortryd den sidste handling i tavlixen"),
                         ikon("edit-undo", "↶", QColor(0, 0, 160)), QKeySequence("Ctrl+Z"));
     connect(Afortryd, &QAction::triggered, this,
             [this] { m_styring.kor([this] { m_styring.fortryd().fortryd(); }); });
-    AretPoint = handling(this, tavlix, QStringLiteral("Ret point..."),
+    AretPoint = handling(this, tavlix, QStringLiteral("&Ret point..."),
                          QStringLiteral("Sæt, læg til eller træk fra i en deltagers point"),
                          ikon("accessories-calculator", "±", QColor(0, 110, 110)));
     connect(AretPoint, &QAction::triggered, this, &Tkontrolform::AretPointExecute);
     AlukTavlix =
-        handling(this, tavlix, QStringLiteral("Luk tavlix"), QStringLiteral("Luk programmet"),
+        handling(this, tavlix, QStringLiteral("&Luk tavlix"), QStringLiteral("Luk programmet"),
                  ikon("application-exit", "X", QColor(160, 0, 0)), QKeySequence("Ctrl+Q"));
     connect(AlukTavlix, &QAction::triggered, this, &Tkontrolform::lukTavlix);
-    AskrivEmnefil = handling(this, QStringLiteral("Emne"), QStringLiteral("Skriv emnefil"),
+    AskrivEmnefil = handling(this, QStringLiteral("Emne"), QStringLiteral("&Skriv emnefil"),
                              QStringLiteral("Skriv en ny emnefil"),
                              ikon("document-edit", "S", QColor(0, 120, 200)));
     connect(AskrivEmnefil, &QAction::triggered, this, &Tkontrolform::skrivEmnefil);
@@ -272,7 +294,7 @@ void Tkontrolform::makeActions() {
         korFortrydbar([this] { m_styring.spil().gaetBegrebet(HeleBegrebetEdit->text()); });
     });
     AskrivDeltagerfil =
-        handling(this, QStringLiteral("Deltagere"), QStringLiteral("Skriv deltagerfil"), QString(),
+        handling(this, QStringLiteral("Deltagere"), QStringLiteral("&Skriv deltagerfil"), QString(),
                  ikon("contact-new", "S", QColor(0, 150, 80)));
     connect(AskrivDeltagerfil, &QAction::triggered, this, &Tkontrolform::skrivDeltagerfil);
     aGemHentDeltagere = handling(
@@ -280,20 +302,20 @@ void Tkontrolform::makeActions() {
         QStringLiteral("Klik for det modsatte"), ikon("view-refresh", "↻", QColor(0, 150, 80)));
     connect(aGemHentDeltagere, &QAction::triggered, this,
             [this] { m_styring.kor(&TavlixSpil::aGemHentDeltagereExecute); });
-    Ahjemmeside = handling(this, QStringLiteral("Internet"), QStringLiteral("Hjemmeside..."),
+    Ahjemmeside = handling(this, QStringLiteral("Internet"), QStringLiteral("&Hjemmeside..."),
                            QStringLiteral("Besøg Tavlix' hjemmeside på ") + hjemmesideAdresse,
                            ikon("internet-web-browser", "W", QColor(0, 90, 180)));
     connect(Ahjemmeside, &QAction::triggered, this,
             [] { QDesktopServices::openUrl(QUrl(hjemmesideAdresse)); });
-    mEgenskaber = handling(this, tavlix, QStringLiteral("Egenskaber"),
+    mEgenskaber = handling(this, tavlix, QStringLiteral("&Egenskaber"),
                            QStringLiteral("Lyd og designegenskaber"),
                            ikon("preferences-system", "E", QColor(0, 130, 130)));
     connect(mEgenskaber, &QAction::triggered, this, &Tkontrolform::visEgenskaber);
-    Ainformation = handling(this, QStringLiteral("Information"), QStringLiteral("Information..."),
+    Ainformation = handling(this, QStringLiteral("Information"), QStringLiteral("&Information..."),
                             QStringLiteral("Information om tavlix"),
                             ikon("help-contents", "?", QColor(0, 0, 160)), QKeySequence("Ctrl+I"));
     connect(Ainformation, &QAction::triggered, this, &Tkontrolform::visInformationVindue);
-    mOmTavlix = handling(this, QStringLiteral("Information"), QStringLiteral("Om Tavlix..."),
+    mOmTavlix = handling(this, QStringLiteral("Information"), QStringLiteral("&Om Tavlix..."),
                          QString(), ikon("help-about", "i", QColor(0, 0, 160)));
     connect(mOmTavlix, &QAction::triggered, this, &Tkontrolform::visOmTavlix);
     for (QAction* a : actions())
@@ -302,12 +324,20 @@ void Tkontrolform::makeActions() {
 
 void Tkontrolform::makeMenu() {
     auto* bar = menuBar();
+    // Alt and a letter plays the letter (BogstavTaster), so the menus' mnemonics work
+    // once the menu bar has the keyboard: after F10 or Alt alone.
     auto menu = [bar](const QString& navn) {
-        QMenu* m = bar->addMenu(navn);
+        QMenu* m = bar->addMenu(QLatin1Char('&') + navn);
         HintRouter::setHint(m->menuAction(), navn);
         m->setToolTipsVisible(false);
         return m;
     };
+    auto* f10 = new QAction(this);
+    f10->setShortcut(Qt::Key_F10);
+    f10->setShortcutContext(Qt::WindowShortcut);
+    connect(f10, &QAction::triggered, this,
+            [bar] { bar->setActiveAction(bar->actions().value(0)); });
+    addAction(f10);
     mTavlix = menu(QStringLiteral("Tavlix"));
     mTavlix->addAction(Atavlix);
     mTavlix->addSeparator();
@@ -387,6 +417,21 @@ void Tkontrolform::AretPointExecute() {
 }
 
 bool Tkontrolform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ordDisplay && event->type() == QEvent::ToolTip) {
+        // Each key names its own shortcut.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QList<TFelt>& felter = ordDisplay->Felt();
+        for (int i = 0; i < qMin(int(felter.size()), TavlixSpil::tomTast); ++i) {
+            const QRect r = felter.at(i).IR.ToQRectInclusive();
+            if (r.contains(help->pos())) {
+                const QString b = ordDisplay->FasteNavne().value(i);
+                QToolTip::showText(help->globalPos(),
+                                   QStringLiteral("%1: klik, eller tryk Alt+%1").arg(b), ordDisplay,
+                                   r);
+                return true;
+            }
+        }
+    }
     if (watched == HeleBegrebetEdit && event->type() == QEvent::ShortcutOverride &&
         QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == Afortryd->shortcut()) {
         event->ignore();
@@ -409,7 +454,7 @@ void Tkontrolform::opdaterActions() {
     Afortryd->setEnabled(m_styring.fortryd().kanFortryde());
     AretPoint->setEnabled(s.AretPointEnabled());
     HeleBegrebetKnap->setEnabled(AheleBegrebet->isEnabled());
-    aGemHentDeltagere->setText(s.aGemHentDeltagereCaption());
+    aGemHentDeltagere->setText(QLatin1Char('&') + s.aGemHentDeltagereCaption());
 }
 
 void Tkontrolform::ordDisplayMus(int FeltNr) {
@@ -424,6 +469,15 @@ void Tkontrolform::HeleBegrebetEditKeyPress() {
 
 void Tkontrolform::setOrdDisplayTekst(int felt, const QString& tekst) {
     ordDisplay->TekstFelt(felt, tekst);
+    // A played key is a disabled field: its look stays, the arrow keys pass it and a
+    // screen reader says it is no longer playable. The lit field moves on from it.
+    const bool spillet = tekst.isEmpty();
+    if (felt < 0 || felt >= ordDisplay->Felt().size() ||
+        (ordDisplay->Felt().at(felt).FSit == siInAktiv) == spillet)
+        return;
+    ordDisplay->InAktivFelt(felt, spillet);
+    if (spillet && ordDisplay->GetOverNr() == felt)
+        ordDisplay->SetOverNr(-1);
 }
 
 void Tkontrolform::setHeleBegrebetEdit(const QString& tekst) {

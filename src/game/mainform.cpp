@@ -313,6 +313,8 @@ TKnabber* overskrift(QWidget* parent, TCompoTekst* stil, const QString& tekst) {
     k->SetFont(TavlixFonts::tfont(arial, 21, clCream, true));
     k->SetCompoTekst(stil);
     k->setFixedHeight(36);
+    // A screen reader reads a header as its caption.
+    k->SetFeltArt(faOverskrift);
     return k;
 }
 
@@ -485,6 +487,26 @@ void Tmainform::makeLayout() {
                        medMargen(Image4), Panel2})
         hojre->addWidget(w);
     under->addWidget(PanelBogstaver, 1);
+    tilgaengelighed();
+}
+
+void Tmainform::tilgaengelighed() {
+    // The boards read as their letters, the wheel as a list with its top entry
+    // selected, the scoreboard as a table; the headers name the boxes under them.
+    for (TListe* l : {display, konsonanter, vokaler})
+        l->SetFeltArt(faTekst);
+    display->setAccessibleName(QStringLiteral("Ordet"));
+    pointliste->setAccessibleName(QStringLiteral("Lykkehjulet"));
+    konsonanter->setAccessibleName(QStringLiteral("Konsonanter"));
+    vokaler->setAccessibleName(QStringLiteral("Vokaler"));
+    deltagerSkema->setAccessibleName(QStringLiteral("Deltagere og point"));
+    turEdit->setAccessibleName(QStringLiteral("Tur"));
+    infoMemo->setAccessibleName(QStringLiteral("Handlinger"));
+    kategoriEdit->setAccessibleName(QStringLiteral("Kategori"));
+    Label5->setBuddy(bogstavLabel);
+    // Without a fixed name the label's text is its name, so each new outcome is
+    // announced as a change of name.
+    informationLabel->setAccessibleDescription(QStringLiteral("Hjulets udfald"));
 }
 
 void Tmainform::makeActions() {

@@ -112,6 +112,8 @@ protected:
 
 private:
     void makeLayout();
+    // Names and roles for a screen reader.
+    void tilgaengelighed();
     void makeTekstStile();
     void makeActions();
     // Centres the word row: 38 pixels from field to field.

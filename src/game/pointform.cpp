@@ -27,6 +27,7 @@ Tpointform::Tpointform(const TavlixSpil& spil, std::function<void(int, int)> ret
     spillerListe->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     spillerListe->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     spillerListe->header()->setStretchLastSection(false);
+    spillerListe->setAccessibleName(QStringLiteral("Deltagere og point"));
 
     auto* pointLabel = new QLabel(QStringLiteral("&Point:"), this);
     pointEdit = new QLineEdit(this);

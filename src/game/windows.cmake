@@ -3,6 +3,7 @@
 add_library(tavlix_windows STATIC
   aboutbox.cpp
   billeder.cpp
+  bogstavtaster.cpp
   genvejsvagt.cpp
   hintrouter.cpp
   kontrolform.cpp

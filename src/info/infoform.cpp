@@ -90,6 +90,7 @@ void Tinfoform::makeLayout() {
     Struktur = new TStruktur;
     Struktur->setObjectName(QStringLiteral("Struktur"));
     Struktur->setMinimumWidth(200);
+    Struktur->setAccessibleName(QStringLiteral("Hjælpesider"));
     Struktur->model().DataOn = true;
     Struktur->setIkoner(
         {styleIcon(QStyle::SP_FileIcon), styleIcon(QStyle::SP_DirIcon),
@@ -111,12 +112,14 @@ void Tinfoform::makeLayout() {
     Edit = new QLineEdit;
     Edit->setObjectName(QStringLiteral("Edit"));
     Edit->setMinimumWidth(317);
+    Edit->setAccessibleName(QStringLiteral("Adresse eller søgning"));
     ToolBar1->addWidget(Edit);
     ToolBar1->addAction(Ago);
     urlListeKnap = new QToolButton;
     urlListeKnap->setIcon(styleIcon(QStyle::SP_FileDialogListView));
     urlListeKnap->setToolTip(QStringLiteral("Åben urllisten"));
     urlListeKnap->setStatusTip(QStringLiteral("Åben urllisten"));
+    urlListeKnap->setAccessibleName(QStringLiteral("Åben urllisten"));
     ToolBar1->addWidget(urlListeKnap);
     connect(Edit, &QLineEdit::textChanged, this, &Tinfoform::opdaterActions);
     connect(Edit, &QLineEdit::returnPressed, this, [this] {

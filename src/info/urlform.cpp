@@ -47,8 +47,10 @@ Turlform::Turlform(UrlHistorik& historik, QWidget* parent)
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
-    Label1 = new QLabel(QStringLiteral("Besøgte sider"));
+    Label1 = new QLabel(QStringLiteral("&Besøgte sider"));
     urlListe = new QListWidget;
+    Label1->setBuddy(urlListe);
+    urlListe->setAccessibleName(QStringLiteral("Besøgte sider"));
     urlListe->setObjectName(QStringLiteral("urlListe"));
     urlListe->setUniformItemSizes(true);
     rensKnap = knap(ArensDobbelt);

@@ -70,6 +70,14 @@ QLabel* boldLabel(const QString& text) {
     return label;
 }
 
+// Label's mnemonic puts the focus in buddy, and a screen reader names buddy by it
+// (lists and combo boxes take no name from a label by themselves).
+QLabel* navngiv(QLabel* label, QWidget* buddy) {
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(label->text().remove(QLatin1Char('&')));
+    return label;
+}
+
 QFrame* separator() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
@@ -94,9 +102,9 @@ Tegenskabsform::Tegenskabsform(TavlixOptions& options, const QString& lydDir,
     setFixedSize(455, 569);
 
     PageControl = new QTabWidget(this);
-    PageControl->addTab(makeLykkehjulPage(PageControl), QStringLiteral("Lykkehjulet"));
-    PageControl->addTab(makeLydePage(PageControl), QStringLiteral("Lyde"));
-    PageControl->addTab(makeDesignPage(PageControl), QStringLiteral("Design"));
+    PageControl->addTab(makeLykkehjulPage(PageControl), QStringLiteral("Lykke&hjulet"));
+    PageControl->addTab(makeLydePage(PageControl), QStringLiteral("L&yde"));
+    PageControl->addTab(makeDesignPage(PageControl), QStringLiteral("&Design"));
 
     infoKnap = new QPushButton(QStringLiteral("Info"));
     infoKnap->setObjectName(QStringLiteral("infoKnap"));
@@ -163,7 +171,7 @@ QWidget* Tegenskabsform::makeLykkehjulPage(QWidget* parent) {
     CheckBox04 = checkBox("CheckBox04", QStringLiteral("Falit: Spilleren mister alle point"),
                           m_options.medtagFalit);
 
-    auto* antalLabel = new QLabel(QStringLiteral("Antal elementer i lykkehjulet uden ovennævnte. "
+    auto* antalLabel = new QLabel(QStringLiteral("&Antal elementer i lykkehjulet uden ovennævnte. "
                                                  "Værdi mellem %1 og %2 begge medregnet.")
                                       .arg(minAntalLykke)
                                       .arg(maxAntalLykke));
@@ -172,6 +180,7 @@ QWidget* Tegenskabsform::makeLykkehjulPage(QWidget* parent) {
     antalLykkeEdit = new QLineEdit(QString::number(maxAntalLykke));
     antalLykkeEdit->setObjectName(QStringLiteral("antalLykkeEdit"));
     antalLykkeEdit->setFixedWidth(30);
+    navngiv(antalLabel, antalLykkeEdit);
     antalLykkeEdit->installEventFilter(this);
     connect(antalLykkeEdit, &QLineEdit::textChanged, this, &Tegenskabsform::antalLykkeChanged);
     auto* antalRow = new QHBoxLayout;
@@ -196,7 +205,8 @@ QWidget* Tegenskabsform::makeLydePage(QWidget* parent) {
     left->setFixedWidth(177);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(boldLabel(QStringLiteral("Lyde")));
+    QLabel* lyde = boldLabel(QStringLiteral("&Lyde"));
+    leftLayout->addWidget(lyde);
     lydBar = new QScrollBar(Qt::Horizontal);
     lydBar->setObjectName(QStringLiteral("lydBar"));
     lydBar->setRange(0, maxStyrke);
@@ -204,8 +214,10 @@ QWidget* Tegenskabsform::makeLydePage(QWidget* parent) {
     lydBar->setPageStep(2);
     setHint(lydBar, QStringLiteral("Lydstyrke"));
     connect(lydBar, &QScrollBar::valueChanged, this, &Tegenskabsform::lydBarChange);
+    // Reached by Tab and its label's mnemonic; the arrow keys set the volume.
+    lydBar->setFocusPolicy(Qt::StrongFocus);
     auto* barRow = new QHBoxLayout;
-    barRow->addWidget(new QLabel(QStringLiteral("Lydstyrke")));
+    barRow->addWidget(navngiv(new QLabel(QStringLiteral("Lyd&styrke")), lydBar));
     barRow->addWidget(lydBar, 1);
     leftLayout->addLayout(barRow);
 
@@ -221,6 +233,7 @@ QWidget* Tegenskabsform::makeLydePage(QWidget* parent) {
         if (lydfilBox->currentRow() >= 0)
             playLydfil();
     });
+    navngiv(lyde, lydfilBox);
     leftLayout->addWidget(lydfilBox, 1);
     playKnap = new QPushButton(QStringLiteral("Afspil"));
     playKnap->setObjectName(QStringLiteral("playKnap"));
@@ -249,8 +262,9 @@ QWidget* Tegenskabsform::makeLydePage(QWidget* parent) {
 }
 
 QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box, QWidget* parent) {
-    static const char* const labels[] = {"Rigtigt bogstav", "Forkert bogstav", "U-tur",
-                                         "X-Tur",           "Hele ordet",      "Falit"};
+    // With the mnemonics of the six sound boxes.
+    static const char* const labels[] = {"&Rigtigt bogstav", "&Forkert bogstav", "&U-tur",
+                                         "&X-Tur",           "H&ele ordet",      "F&alit"};
     // The designed items; building the sound-file list replaces them.
     static const QStringList designed = {QStringLiteral("Beeth9"),
                                          QStringLiteral("DingDong"),
@@ -280,7 +294,9 @@ QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box, QWidget* parent) {
 
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(boldLabel(QString::fromUtf8(labels[slot - 1])));
+    QLabel* overskrift = boldLabel(QString::fromUtf8(labels[slot - 1]));
+    navngiv(overskrift, box);
+    layout->addWidget(overskrift);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Lydfil")));
     row->addWidget(box);
@@ -293,8 +309,10 @@ QWidget* Tegenskabsform::makeSlot(int slot, QComboBox*& box, QWidget* parent) {
 QWidget* Tegenskabsform::makeDesignPage(QWidget* parent) {
     auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(boldLabel(QStringLiteral("Design")));
+    QLabel* overskrift = boldLabel(QStringLiteral("Desi&gn"));
+    layout->addWidget(overskrift);
     designBox = new QComboBox(page);
+    navngiv(overskrift, designBox);
     designBox->setObjectName(QStringLiteral("designBox"));
     designBox->setEditable(false);
     connect(designBox, &QComboBox::activated, this, &Tegenskabsform::designBoxChange);

@@ -100,47 +100,47 @@ void TstKontrolform::handlinger_data() {
     QTest::addColumn<QString>("genvej");
     QTest::newRow("Aemnefil") << "Aemnefil"
                               << "Tavlix"
-                              << "Vælg emnefil"
+                              << "&Vælg emnefil"
                               << "Der skal vælges en emnefil før tavlixen kan begynde"
                               << "Ctrl+E";
     QTest::newRow("Adeltagere") << "Adeltagere"
                                 << "Tavlix"
-                                << "Vælg deltagere"
+                                << "&Vælg deltagere"
                                 << "Der skal være indført deltagere før tavlixen kan begynde"
                                 << "Ctrl+D";
     QTest::newRow("Atavlix") << "Atavlix"
                              << "Tavlix"
-                             << "Start tavlix"
+                             << "&Start tavlix"
                              << "Begynd en ny tavlix"
                              << "Ctrl+N";
     QTest::newRow("Afortryd") << "Afortryd"
                               << "Tavlix"
-                              << "Fortryd"
+                              << "&Fortryd"
                               << "Fortryd den sidste handling i tavlixen"
                               << "Ctrl+Z";
     QTest::newRow("AretPoint") << "AretPoint"
                                << "Tavlix"
-                               << "Ret point..."
+                               << "&Ret point..."
                                << "Sæt, læg til eller træk fra i en deltagers point"
                                << "";
     QTest::newRow("AgemTavlix") << "AgemTavlix"
                                 << "Tavlix"
-                                << "Gem tavlix"
+                                << "&Gem tavlix"
                                 << "Gem tavlixen"
                                 << "Ctrl+G";
     QTest::newRow("AhentTavlix") << "AhentTavlix"
                                  << "Tavlix"
-                                 << "Hent tavlix"
+                                 << "&Hent tavlix"
                                  << "Hent en gemt tavlix"
                                  << "Ctrl+H";
     QTest::newRow("AlukTavlix") << "AlukTavlix"
                                 << "Tavlix"
-                                << "Luk tavlix"
+                                << "&Luk tavlix"
                                 << "Luk programmet"
                                 << "Ctrl+Q";
     QTest::newRow("AskrivEmnefil") << "AskrivEmnefil"
                                    << "Emne"
-                                   << "Skriv emnefil"
+                                   << "&Skriv emnefil"
                                    << "Skriv en ny emnefil"
                                    << "";
     QTest::newRow("AheleBegrebet") << "AheleBegrebet"
@@ -150,7 +150,7 @@ void TstKontrolform::handlinger_data() {
                                    << "";
     QTest::newRow("AskrivDeltagerfil") << "AskrivDeltagerfil"
                                        << "Deltagere"
-                                       << "Skriv deltagerfil"
+                                       << "&Skriv deltagerfil"
                                        << ""
                                        << "";
 }
@@ -178,22 +178,23 @@ void TstKontrolform::menuer() {
     QStringList titler;
     for (QAction* a : k.menuBar()->actions())
         titler << a->text();
-    QCOMPARE(titler, QStringList({"Tavlix", "Emne", "Deltagere", "Information"}));
-    QCOMPARE(indhold(k.mTavlix),
-             QStringList({"Start tavlix", "-", "Fortryd", "Ret point...", "-", "Gem tavlix",
-                          "Hent tavlix", "-", "Tavle på skærm", "Egenskaber", "-", "Luk tavlix"}));
+    QCOMPARE(titler, QStringList({"&Tavlix", "&Emne", "&Deltagere", "&Information"}));
+    QCOMPARE(
+        indhold(k.mTavlix),
+        QStringList({"&Start tavlix", "-", "&Fortryd", "&Ret point...", "-", "&Gem tavlix",
+                     "&Hent tavlix", "-", "Tavle på skærm", "&Egenskaber", "-", "&Luk tavlix"}));
     QCOMPARE(f.m().contextMenuPolicy(), Qt::ActionsContextMenu);
     // The board's menu: the taskbar's commands first, the ending one last and apart.
     QStringList tavle;
     for (QAction* a : f.m().actions())
-        tavle << (a->isSeparator() ? QString("-") : a->text());
+        tavle << (a->isSeparator() ? QString("-") : QString(a->text()).remove('&'));
     QCOMPARE(tavle, QStringList({"Vis kontrolpanel", "Egenskaber", "Information...", "Fortryd",
                                  "Ret point...", "Tavle på skærm", "-", "Luk program"}));
-    QCOMPARE(indhold(k.mEmne), QStringList({"Vælg emnefil", "-", "Skriv emnefil"}));
-    QCOMPARE(indhold(k.mDeltagere), QStringList({"Vælg deltagere", "-", "Skriv deltagerfil", "-",
-                                                 "Deltagere gemmes og hentes"}));
+    QCOMPARE(indhold(k.mEmne), QStringList({"&Vælg emnefil", "-", "&Skriv emnefil"}));
+    QCOMPARE(indhold(k.mDeltagere), QStringList({"&Vælg deltagere", "-", "&Skriv deltagerfil", "-",
+                                                 "&Deltagere gemmes og hentes"}));
     QCOMPARE(indhold(k.mInformation),
-             QStringList({"Information...", "-", "Hjemmeside...", "-", "Om Tavlix..."}));
+             QStringList({"&Information...", "-", "&Hjemmeside...", "-", "&Om Tavlix..."}));
     QCOMPARE(k.mEgenskaber->statusTip(), QString("Lyd og designegenskaber"));
 
     // "Om Tavlix..." shows the About window beside the game.
@@ -251,12 +252,12 @@ void TstKontrolform::gemOgHentDeltagere() {
     VinduerFixture f;
     f.start();
     QAction* a = f.k().aGemHentDeltagere;
-    QCOMPARE(a->text(), QString("Deltagere gemmes og hentes"));
+    QCOMPARE(a->text(), QString("&Deltagere gemmes og hentes"));
     a->trigger();
-    QCOMPARE(a->text(), QString("Deltagere gemmes og hentes ikke"));
+    QCOMPARE(a->text(), QString("&Deltagere gemmes og hentes ikke"));
     QCOMPARE(f.styring().options().optHentDeltagere, QChar(u'0'));
     a->trigger();
-    QCOMPARE(a->text(), QString("Deltagere gemmes og hentes"));
+    QCOMPARE(a->text(), QString("&Deltagere gemmes og hentes"));
 }
 
 // "Ret point...": a correction against the rules is refused with a Danish message;

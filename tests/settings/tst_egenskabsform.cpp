@@ -113,9 +113,9 @@ private slots:
         QVERIFY(!form.isModal());
         QCOMPARE(form.size(), QSize(455, 569));
         QCOMPARE(form.PageControl->count(), 3);
-        QCOMPARE(form.PageControl->tabText(0), QStringLiteral("Lykkehjulet"));
-        QCOMPARE(form.PageControl->tabText(1), QStringLiteral("Lyde"));
-        QCOMPARE(form.PageControl->tabText(2), QStringLiteral("Design"));
+        QCOMPARE(form.PageControl->tabText(0), QStringLiteral("Lykke&hjulet"));
+        QCOMPARE(form.PageControl->tabText(1), QStringLiteral("L&yde"));
+        QCOMPARE(form.PageControl->tabText(2), QStringLiteral("&Design"));
         QCOMPARE(form.PageControl->currentIndex(), 0);
 
         QStringList help;
