@@ -1,6 +1,7 @@
 #include "billeder.h"
 #include "datafolders.h"
 #include "infoform.h"
+#include "kommandolinje.h"
 #include "messages.h"
 #include "randomsource.h"
 #include "tavlixapplication.h"
@@ -9,6 +10,9 @@
 #include "tavlixvinduer.h"
 
 int main(int argc, char* argv[]) {
+    // "--help", "--version" and a missing display end here, before the data folder.
+    if (const auto status = Kommandolinje::foerStart(argc, argv))
+        return *status;
     Tinfoform::foerApplikation();
     TavlixApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlix"));

@@ -8,6 +8,20 @@
 
 namespace {
 
+// A band that runs from top to bottom through the given colours; stretched sideways.
+QImage lodretBane(int hojde, const QGradientStops& farver) {
+    QImage bane(64, hojde, QImage::Format_RGB32);
+    QPainter p(&bane);
+    QLinearGradient g(0, 0, 0, hojde);
+    g.setStops(farver);
+    p.fillRect(bane.rect(), g);
+    return bane;
+}
+
+} // namespace
+
+namespace Billeder {
+
 QPixmap programBillede(int side) {
     QPixmap pix(side, side);
     pix.fill(Qt::transparent);
@@ -32,20 +46,6 @@ QPixmap programBillede(int side) {
     p.drawPolygon(QPolygonF({QPointF(12, 27), QPointF(20, 27), QPointF(16, 21)}));
     return pix;
 }
-
-// A band that runs from top to bottom through the given colours; stretched sideways.
-QImage lodretBane(int hojde, const QGradientStops& farver) {
-    QImage bane(64, hojde, QImage::Format_RGB32);
-    QPainter p(&bane);
-    QLinearGradient g(0, 0, 0, hojde);
-    g.setStops(farver);
-    p.fillRect(bane.rect(), g);
-    return bane;
-}
-
-} // namespace
-
-namespace Billeder {
 
 QIcon programIkon() {
     // Drawn once: every window carries it.
