@@ -19,6 +19,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${TAVLIX_GZ_DIR}/changel
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${TAVLIX_GZ_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavlix-web COMPONENT web)
 install(FILES ${TAVLIX_GZ_DIR}/tavlix.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tavlix)
 
 set(CPACK_GENERATOR DEB)
 # Two packages: "tavlix", the game, and "tavlix-web", the module that shows web pages
