@@ -33,19 +33,25 @@ web="$(ls "$PACKAGE_BUILD"/tavlix-web_*.deb)"
 lintian --pedantic --display-info --fail-on error,warning,pedantic "$game" "$web"
 
 fail() { echo "Package check failed: $*" >&2; exit 1; }
-field() { dpkg-deb --field "$1" "$2"; }
+# Read whole before matching: a grep -q that stops early must not pass a check by a
+# broken pipe.
+game_depends="$(dpkg-deb --field "$game" Depends)"
+game_recommends="$(dpkg-deb --field "$game" Recommends)"
+web_depends="$(dpkg-deb --field "$web" Depends)"
+game_files="$(dpkg-deb --contents "$game")"
+web_files="$(dpkg-deb --contents "$web")"
+version="$(dpkg-deb --field "$game" Version)"
 # The game installs without the web engine; the module that needs it is its own
 # package, which the game recommends with the fonts.
-! field "$game" Depends | grep -qi webengine || fail "tavlix depends on the web engine"
+! grep -qi webengine <<<"$game_depends" || fail "tavlix depends on the web engine"
 for p in tavlix-web fonts-dejavu-core fonts-dejavu-extra fonts-liberation2; do
-    field "$game" Recommends | grep -qw -- "$p" || fail "tavlix does not recommend $p"
+    grep -qw -- "$p" <<<"$game_recommends" || fail "tavlix does not recommend $p"
 done
-version="$(field "$game" Version)"
 for p in "tavlix (= $version)" libqt6webenginecore6-bin libqt6webenginewidgets6; do
-    field "$web" Depends | grep -qF -- "$p" || fail "tavlix-web does not depend on $p"
+    grep -qF -- "$p" <<<"$web_depends" || fail "tavlix-web does not depend on $p"
 done
-dpkg-deb --contents "$web" | grep -q '/tavlix_webview\.so$' || fail "tavlix-web lacks the module"
-! dpkg-deb --contents "$game" | grep -q 'tavlix_webview' || fail "tavlix holds the web module"
+grep -q '/tavlix_webview\.so$' <<<"$web_files" || fail "tavlix-web lacks the module"
+! grep -q 'tavlix_webview' <<<"$game_files" || fail "tavlix holds the web module"
 
 unpacked="$(mktemp -d)"
 trap 'rm -rf "$unpacked"' EXIT
@@ -60,7 +66,14 @@ for n in ${sizes//;/ }; do
 done
 [ -f "$unpacked/usr/share/icons/hicolor/scalable/apps/dk.tavlix.Tavlix.svg" ] || fail "no SVG icon"
 # No build path in what is installed: modules and data are found from the program's folder.
+# Qt's string literals are UTF-16, which only strings -el shows.
 ! grep -rlF -e "$PACKAGE_BUILD" -e "$TAVLIX_ROOT" "$unpacked" || fail "build paths in the files above"
+while IFS= read -r -d '' f; do
+    if file -b "$f" | grep -q '^ELF'; then
+        utf16="$(strings -a -el "$f")"
+        ! grep -qF -e "$PACKAGE_BUILD" -e "$TAVLIX_ROOT" <<<"$utf16" || fail "build paths in $f"
+    fi
+done < <(find "$unpacked" -type f -print0)
 
 echo
 echo "Packages: $game $web"
