@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what Tavlix needs and runs every check: the code format, a build with
-# warnings as errors and its tests, the tests again in a build with the address and
-# undefined-behaviour sanitizers (leaks reported), and a bounded run of every fuzz
-# target. Exits non-zero on the first failure. CI runs exactly this.
+# warnings as errors and its tests, the Debian packages with their checks, the tests
+# again in a build with the address and undefined-behaviour sanitizers (leaks
+# reported), and a bounded run of every fuzz target. Exits non-zero on the first
+# failure. CI runs exactly this.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -23,6 +24,9 @@ cmake -S "$TAVLIX_ROOT" -B "$TAVLIX_BUILD" "${TAVLIX_CONFIG[@]}" >/dev/null
 tavlix_build
 step "Tests"
 ctest --test-dir "$TAVLIX_BUILD" --output-on-failure -j2
+
+step "Debian packages"
+bash "$TAVLIX_ROOT/scripts/package.sh"
 
 step "Build with sanitizers"
 # -O1 without debug information keeps the build and the runs quick; the program and its

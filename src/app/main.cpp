@@ -2,6 +2,7 @@
 #include "datafolders.h"
 #include "eninstans.h"
 #include "infoform.h"
+#include "kommandolinje.h"
 #include "messages.h"
 #include "randomsource.h"
 #include "tavlixapplication.h"
@@ -10,6 +11,9 @@
 #include "tavlixvinduer.h"
 
 int main(int argc, char* argv[]) {
+    // "--help", "--version" and a missing display end here, before the data folder.
+    if (const auto status = Kommandolinje::foerStart(argc, argv))
+        return *status;
     Tinfoform::foerApplikation();
     TavlixApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlix"));

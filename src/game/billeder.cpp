@@ -10,31 +10,6 @@
 
 namespace {
 
-QPixmap programBillede(int side) {
-    QPixmap pix(side, side);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(side / 32.0, side / 32.0);
-    p.setPen(QPen(QColor(0, 0, 128), 1.5));
-    p.setBrush(QColor(166, 202, 240));
-    p.drawRoundedRect(QRectF(1, 4, 30, 24), 3, 3);
-    p.setPen(QPen(Qt::white, 1));
-    p.setBrush(QColor(255, 251, 240));
-    for (int i = 0; i < 3; ++i)
-        p.drawRect(QRectF(4 + 8.5 * i, 9, 7, 10));
-    p.setPen(QColor(0, 0, 128));
-    QFont f;
-    f.setPixelSize(9);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRectF(4, 9, 7, 10), Qt::AlignCenter, QStringLiteral("T"));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 0));
-    p.drawPolygon(QPolygonF({QPointF(12, 27), QPointF(20, 27), QPointF(16, 21)}));
-    return pix;
-}
-
 // A band that runs from top to bottom through the given colours; stretched sideways.
 QImage lodretBane(int hojde, const QGradientStops& farver) {
     QImage bane(64, hojde, QImage::Format_RGB32);
@@ -72,6 +47,31 @@ QIcon skive(const QString& themeName, const QColor& farve,
 } // namespace
 
 namespace Billeder {
+
+QPixmap programBillede(int side) {
+    QPixmap pix(side, side);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 32.0, side / 32.0);
+    p.setPen(QPen(QColor(0, 0, 128), 1.5));
+    p.setBrush(QColor(166, 202, 240));
+    p.drawRoundedRect(QRectF(1, 4, 30, 24), 3, 3);
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(QColor(255, 251, 240));
+    for (int i = 0; i < 3; ++i)
+        p.drawRect(QRectF(4 + 8.5 * i, 9, 7, 10));
+    p.setPen(QColor(0, 0, 128));
+    QFont f;
+    f.setPixelSize(9);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(4, 9, 7, 10), Qt::AlignCenter, QStringLiteral("T"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 0));
+    p.drawPolygon(QPolygonF({QPointF(12, 27), QPointF(20, 27), QPointF(16, 21)}));
+    return pix;
+}
 
 QIcon programIkon() {
     // Drawn once: every window carries it.

@@ -12,6 +12,8 @@ namespace Billeder {
 
 // The program's icon: a board with a letter field and a wheel pointer.
 QIcon programIkon();
+// That picture at side x side pixels; the build draws the desktop's icons with it too.
+QPixmap programBillede(int side);
 // An action icon: the theme's `themeName`, else a disc in `farve` carrying `tegn`.
 QIcon ikon(const QString& themeName, const QString& tegn, const QColor& farve);
 // "Opgiv at gætte": the theme's "process-stop", else a raised hand drawn on a red disc

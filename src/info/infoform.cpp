@@ -225,11 +225,11 @@ void Tinfoform::foerApplikation() {
 // is the user's and stays as it is.
 void Tinfoform::kopierHjaelp() {
     const QString maal = strukturdir + QStringLiteral("/tavlix");
-    const QString kilde = ShippedData::subfolder(QStringLiteral("Struktur"));
+    const QString kilde = ShippedData::subfolder(QStringLiteral("Hjaelp"));
     if (QFileInfo::exists(maal) || kilde.isEmpty())
         return;
     try {
-        ShippedData::copyTree(kilde + QStringLiteral("/tavlix"), maal);
+        ShippedData::copyTree(kilde, maal);
     } catch (const TavlixError& e) {
         Messages::error(e.message(), this);
     }

@@ -2,14 +2,16 @@
 
 #include "shippeddata.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPluginLoader>
 
 namespace Modul {
 
 QString sti(const QString& navn) {
-    return (ShippedData::runsFromBuildTree() ? QStringLiteral(TAVLIX_MODUL_BUILD)
-                                             : QStringLiteral(TAVLIX_MODUL_INSTALL)) +
+    return ShippedData::place(QCoreApplication::applicationDirPath(),
+                              QStringLiteral(TAVLIX_MODUL_IN_BUILD),
+                              QStringLiteral(TAVLIX_MODUL_INSTALLED)) +
            u'/' + navn;
 }
 

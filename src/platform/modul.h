@@ -9,8 +9,8 @@ class QObject;
 // starts without that library.
 namespace Modul {
 
-// Where the module navn is: beside the build when the program runs from inside its
-// build tree (scripts/play.sh, the tests), otherwise where it is installed.
+// Where the module navn is: in the build tree when the program runs from inside it
+// (scripts/play.sh, the tests), otherwise installed relative to the program's folder.
 QString sti(const QString& navn);
 
 // Loads the module at sti and keeps it loaded for the rest of the run (neither the

@@ -8,13 +8,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace ShippedData {
 
 namespace {
-
-const QString kName = QStringLiteral("tavlix");
 
 bool isDir(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
@@ -27,29 +24,33 @@ QString canonical(const QString& path) {
 
 } // namespace
 
-bool insideTree(const QString& programDir, const QString& buildTree) {
-    return !buildTree.isEmpty() &&
-           (canonical(programDir) + u'/').startsWith(canonical(buildTree) + u'/');
+QString buildTreeOf(const QString& programDir) {
+    QDir dir(programDir);
+    do {
+        if (QFileInfo::exists(dir.filePath(QStringLiteral(TAVLIX_BUILD_MARKER))))
+            return dir.absolutePath();
+    } while (dir.cdUp());
+    return {};
 }
 
 bool runsFromBuildTree() {
-    return insideTree(QCoreApplication::applicationDirPath(), QStringLiteral(TAVLIX_BUILD_TREE));
+    return !buildTreeOf(QCoreApplication::applicationDirPath()).isEmpty();
 }
 
-QString folderFrom(const QString& programDir, const QString& buildTree, const QString& buildData) {
-    if (isDir(buildData) && insideTree(programDir, buildTree))
-        return QDir::cleanPath(buildData);
-    const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation, kName,
-                                                     QStandardPaths::LocateDirectory);
-    if (!installed.isEmpty())
-        return QDir::cleanPath(installed);
-    const QString beside = programDir + QStringLiteral("/../share/") + kName;
-    return isDir(beside) ? canonical(beside) : QString();
+QString place(const QString& programDir, const QString& inBuildTree, const QString& installed) {
+    const QString tree = buildTreeOf(programDir);
+    return QDir::cleanPath(tree.isEmpty() ? programDir + u'/' + installed
+                                          : tree + u'/' + inBuildTree);
+}
+
+QString folderFrom(const QString& programDir) {
+    const QString path = place(programDir, QStringLiteral(TAVLIX_DATA_IN_BUILD),
+                               QStringLiteral(TAVLIX_DATA_INSTALLED));
+    return isDir(path) ? canonical(path) : QString();
 }
 
 QString folder() {
-    return folderFrom(QCoreApplication::applicationDirPath(), QStringLiteral(TAVLIX_BUILD_TREE),
-                      QStringLiteral(TAVLIX_BUILD_DATA));
+    return folderFrom(QCoreApplication::applicationDirPath());
 }
 
 QString subfolder(const QString& name) {

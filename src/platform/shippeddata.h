@@ -9,9 +9,9 @@
 namespace ShippedData {
 
 // The shipped data folder, or empty when there is none. A program that runs from
-// inside its build tree (scripts/play.sh, the tests) uses the build tree's
-// "share/tavlix"; an installed one finds "tavlix" among the system's data folders
-// (QStandardPaths, e.g. /usr/share/tavlix), else "../share/tavlix" beside itself.
+// inside its build tree (scripts/play.sh, the tests) uses what the build laid out
+// there; an installed one finds it relative to its own folder (e.g. /usr/games and
+// /usr/share/tavlix), so a moved install or one with another prefix still finds it.
 QString folder();
 
 // The subfolder name of the shipped data folder, or empty when it is missing.
@@ -23,14 +23,18 @@ QString subfolder(const QString& name);
 // Danish text when source is not a folder or a folder or file cannot be made.
 QStringList copyTree(const QString& source, const QString& target);
 
-// True when programDir lies inside buildTree.
-bool insideTree(const QString& programDir, const QString& buildTree);
+// The build tree that programDir lies in: the nearest folder at or above it that
+// holds the marker file the build writes at its top; empty outside a build tree.
+QString buildTreeOf(const QString& programDir);
 // True when this program runs from inside its build tree (scripts/play.sh, the
 // tests): it then uses what the build laid out there, not what is installed.
 bool runsFromBuildTree();
 
-// The same search as folder(), with the places given: buildData is used when
-// programDir lies inside buildTree.
-QString folderFrom(const QString& programDir, const QString& buildTree, const QString& buildData);
+// Where a program in programDir finds what it ships: inBuildTree under its build
+// tree when it runs from one, else installed relative to programDir.
+QString place(const QString& programDir, const QString& inBuildTree, const QString& installed);
+
+// The same search as folder(), for a program in programDir.
+QString folderFrom(const QString& programDir);
 
 } // namespace ShippedData

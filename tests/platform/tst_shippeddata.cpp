@@ -25,15 +25,7 @@ QByteArray read(const QString& path) {
 class TstShippedData : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_system;
-
 private slots:
-    void initTestCase() {
-        // No installed copy on this machine may answer for the places under test.
-        qputenv("XDG_DATA_HOME", m_system.filePath("home").toUtf8());
-        qputenv("XDG_DATA_DIRS", m_system.filePath("dirs").toUtf8());
-    }
-
     void copiesWithoutOverwriting() {
         QTemporaryDir tmp;
         const QString src = tmp.filePath("skabelon");
@@ -80,27 +72,27 @@ private slots:
     void findsTheFolder() {
         QTemporaryDir tmp;
         const QString build = tmp.filePath("build");
-        const QString buildData = build + "/share/tavlix";
+        const QString buildData = build + "/" TAVLIX_DATA_IN_BUILD;
         QDir().mkpath(buildData);
         QDir().mkpath(build + "/src/app");
-        QDir().mkpath(tmp.filePath("usr/games"));
+        write(build + "/" TAVLIX_BUILD_MARKER, "");
 
-        // Run from inside the build tree.
-        QCOMPARE(ShippedData::folderFrom(build + "/src/app", build, buildData), buildData);
-        // Installed elsewhere, with no data anywhere.
-        QCOMPARE(ShippedData::folderFrom(tmp.filePath("usr/games"), build, buildData), QString());
-        // A build tree whose name starts like another folder's is not that folder.
-        QDir().mkpath(build + "2/bin");
-        QCOMPARE(ShippedData::folderFrom(build + "2/bin", build, buildData), QString());
-        // Beside the program.
-        QDir().mkpath(tmp.filePath("usr/share/tavlix"));
-        QCOMPARE(ShippedData::folderFrom(tmp.filePath("usr/games"), build, buildData),
-                 QFileInfo(tmp.filePath("usr/share/tavlix")).canonicalFilePath());
-        // The system's data folders come before that.
-        QDir().mkpath(m_system.filePath("dirs/tavlix"));
-        QCOMPARE(ShippedData::folderFrom(tmp.filePath("usr/games"), build, buildData),
-                 m_system.filePath("dirs/tavlix"));
-        QDir(m_system.filePath("dirs")).removeRecursively();
+        // Run from inside the build tree: its data, at any depth below the marker.
+        QCOMPARE(ShippedData::buildTreeOf(build + "/src/app"), build);
+        QCOMPARE(ShippedData::folderFrom(build + "/src/app"), buildData);
+        QCOMPARE(ShippedData::folderFrom(build), buildData);
+        // Installed with no data beside it.
+        const QString games = tmp.filePath("usr/games");
+        QDir().mkpath(games);
+        QCOMPARE(ShippedData::buildTreeOf(games), QString());
+        QCOMPARE(ShippedData::folderFrom(games), QString());
+        // Installed, or moved with the data, however deep: found from the program's folder.
+        for (const QString& bin : {games, tmp.filePath("opt/x/y/games")}) {
+            QDir().mkpath(bin);
+            const QString data = QDir::cleanPath(bin + "/" TAVLIX_DATA_INSTALLED);
+            QDir().mkpath(data);
+            QCOMPARE(ShippedData::folderFrom(bin), QFileInfo(data).canonicalFilePath());
+        }
     }
 };
 
