@@ -137,7 +137,8 @@ private slots:
         QTest::newRow("utf-16 le mark and one byte")
             << QByteArray("\xFF\xFE\x0A", 3) << QStringList{u"\uFFFD"_qs};
         QTest::newRow("utf-8 bom, invalid byte") << QByteArray("\xEF\xBB\xBF"
-                                                               "a\xFFb")
+                                                               "a\xFF"
+                                                               "b")
                                                  << QStringList{u"a\uFFFDb"_qs};
         QTest::newRow("utf-8 bom, cut off at the end") << QByteArray("\xEF\xBB\xBF"
                                                                      "a\xE2\x82")
