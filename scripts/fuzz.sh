@@ -26,18 +26,21 @@ cmake --build "$FUZZ_BUILD" -j2 --target fuzz_all
 
 targets="${FUZZ_TARGETS:-$(cd "$TAVLIX_ROOT/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')}"
 
+# Files named by libFuzzer, after the hash of their content.
+hashed() { [[ "$(basename "$1")" =~ ^[0-9a-f]{40}$ ]]; }
+
 if [ "${1:-}" = merge ]; then
     for target in $targets; do
         corpus="$TAVLIX_ROOT/fuzz/corpus/$target"
         merged="$FUZZ_BUILD/merged/$target"
         rm -rf "$merged"
         mkdir -p "$merged" "$FUZZ_BUILD/corpus/$target"
-        find "$corpus" -maxdepth 1 -type f ! -regex '.*/[0-9a-f]\{40\}' -exec cp {} "$merged" \;
+        for f in "$corpus"/*; do hashed "$f" || cp "$f" "$merged"; done
         "$FUZZ_BUILD/fuzz/$target" -merge=1 "$merged" "$corpus" "$FUZZ_BUILD/corpus/$target" \
             >"$FUZZ_BUILD/$target-merge.log" 2>&1 ||
             { tail -n 20 "$FUZZ_BUILD/$target-merge.log"; exit 1; }
-        find "$corpus" -maxdepth 1 -type f -regex '.*/[0-9a-f]\{40\}' -delete
-        cp -n "$merged"/* "$corpus"
+        for f in "$corpus"/*; do ! hashed "$f" || rm "$f"; done
+        for f in "$merged"/*; do ! hashed "$f" || cp "$f" "$corpus"; done
         echo "$target: $(ls "$corpus" | wc -l) files, $(du -sb "$corpus" | cut -f1) bytes"
     done
     exit 0
