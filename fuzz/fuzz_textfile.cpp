@@ -15,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // loses nothing.
     TextEncoding again = TextEncoding::Ansi;
     FUZZ_CHECK(TextFile::decode(TextFile::encode(lines, encoding), &again) == lines);
+    // So does it in the plain encoding, as the game saves its own files: nothing read is
+    // half a character that no encoding can write.
+    FUZZ_CHECK(TextFile::decode(TextFile::encode(lines, TextEncoding::Ansi)) == lines);
 
     const QString latin = AnsiCodec::decode(bytes);
     FUZZ_CHECK(latin.size() == bytes.size());

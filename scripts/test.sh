@@ -2,14 +2,15 @@
 # Installs what Tavlix needs and runs every check: the code format, a build with
 # warnings as errors and its tests, the Debian packages with their checks, the tests
 # again in a build with the address and undefined-behaviour sanitizers (leaks
-# reported), and a bounded run of every fuzz target. Exits non-zero on the first
-# failure. CI runs exactly this.
+# reported), and every fuzz target for a set time from its corpus in the repository.
+# Exits non-zero on the first failure. CI runs exactly this.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 SANITIZE_BUILD="${TAVLIX_SANITIZE_BUILD:-$TAVLIX_ROOT/build-sanitize}"
 FUZZ_BUILD="${TAVLIX_FUZZ_BUILD:-$TAVLIX_ROOT/build-fuzz}"
-FUZZ_RUNS="${TAVLIX_FUZZ_RUNS:-20000}"
+# 45 seconds each keeps the eight targets near six minutes.
+FUZZ_SECONDS="${TAVLIX_FUZZ_SECONDS:-45}"
 
 step() { echo; echo "=== $* ($(date +%T))"; }
 
@@ -40,7 +41,7 @@ cmake --build "$SANITIZE_BUILD" -j2
 step "Tests with sanitizers"
 ctest --test-dir "$SANITIZE_BUILD" --output-on-failure -j2
 
-step "Fuzz targets, $FUZZ_RUNS runs each"
-TAVLIX_FUZZ_BUILD="$FUZZ_BUILD" bash "$TAVLIX_ROOT/scripts/fuzz.sh" -runs="$FUZZ_RUNS"
+step "Fuzz targets, $FUZZ_SECONDS seconds each"
+TAVLIX_FUZZ_BUILD="$FUZZ_BUILD" bash "$TAVLIX_ROOT/scripts/fuzz.sh" -max_total_time="$FUZZ_SECONDS"
 
 step "All checks passed"

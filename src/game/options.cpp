@@ -47,8 +47,11 @@ bool read(const QString& path, TavlixOptions& options) {
     const QStringList lines = TextFile::read(path);
     if (!lines.isEmpty())
         options.designname = lines.at(0);
-    if (lines.size() >= 2 && !lines.at(1).isEmpty())
-        options.optHentDeltagere = lines.at(1).at(0);
+    if (lines.size() >= 2 && !lines.at(1).isEmpty()) {
+        // Half of a surrogate pair cannot be written back alone.
+        const QChar c = lines.at(1).at(0);
+        options.optHentDeltagere = c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c;
+    }
     if (lines.size() >= 3)
         options.optDeltagerfil = lines.at(2);
     readInt(lines, 4, options.styrkePos);

@@ -81,9 +81,28 @@ bool startsWithMark(const QByteArray& bytes) {
            bytes.startsWith("\xFE\xFF");
 }
 
-// Decodes what follows a mark; a second U+FEFF is text and stays.
-QString decodeAfterMark(QStringDecoder::Encoding encoding, const QByteArray& bytes) {
-    return QStringDecoder(encoding, QStringDecoder::Flag::ConvertInitialBom)(bytes);
+// Decodes what follows a mark; a second U+FEFF is text and stays. Whatever the
+// encoding cannot hold reads as U+FFFD, which every encoding writes back as itself: a
+// malformed or cut-off sequence, and an unpaired surrogate, which Qt's UTF-16 decoder
+// passes through and no encoder can write.
+QString decodeAfterMark(QStringDecoder::Encoding encoding, QByteArrayView bytes) {
+    // A UTF-16 file cut off after an odd byte ends in half a character (which Qt drops
+    // when it is the only byte).
+    const bool halfUnit = encoding != QStringDecoder::Utf8 && bytes.size() % 2 != 0;
+    QString text = QStringDecoder(encoding, QStringDecoder::Flag::ConvertInitialBom |
+                                                QStringDecoder::Flag::Stateless)(
+        halfUnit ? bytes.chopped(1) : bytes);
+    if (halfUnit)
+        text += QChar::ReplacementCharacter;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
 QString joinLines(const QStringList& lines) {

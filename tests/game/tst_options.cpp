@@ -150,6 +150,9 @@ private slots:
         QTest::newRow("utf-8 mark")
             << QByteArray("\xEF\xBB\xBF\xC5\x81\x61\r\n0\r\n")
             << QVariantMap{{"designname", u"Ła"_qs}, {"optHentDeltagere", "0"}};
+        QTest::newRow("line 2 begins beyond 16 bits")
+            << QByteArray("a\r\n\xF4\x8D\xBD\xBD\r\n")
+            << QVariantMap{{"designname", "a"}, {"optHentDeltagere", u"\uFFFD"_qs}};
         QTest::newRow("name kept untrimmed")
             << QByteArray(" Sky \r\n") << QVariantMap{{"designname", " Sky "}};
     }

@@ -115,6 +115,50 @@ private slots:
         QCOMPARE(TextFile::decode(bytes), lines);
     }
 
+    // What an encoding cannot hold reads as U+FFFD, the same way every time, so a file
+    // saved in its own encoding or in the plain one settles after one save.
+    void malformedSettles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("utf-16 le lone low surrogate")
+            << QByteArray("\xFF\xFE\xFA\xDC", 4) << QStringList{u"\uFFFD"_qs};
+        QTest::newRow("utf-16 le lone high surrogate before a letter")
+            << QByteArray("\xFF\xFE\x3D\xD8\x41\x00", 6) << QStringList{u"\uFFFDA"_qs};
+        QTest::newRow("utf-16 le high surrogate at the end")
+            << QByteArray("\xFF\xFE\x41\x00\x3D\xD8", 6) << QStringList{u"A\uFFFD"_qs};
+        QTest::newRow("utf-16 le pair kept")
+            << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << QStringList{u"😀"_qs};
+        QTest::newRow("utf-16 be lone low surrogate")
+            << QByteArray("\xFE\xFF\xDC\xFA\x00\x0A\x00\x42", 8) << QStringList{u"\uFFFD"_qs, "B"};
+        QTest::newRow("utf-16 be two high surrogates")
+            << QByteArray("\xFE\xFF\xD8\x3D\xD8\x3D", 6) << QStringList{u"\uFFFD\uFFFD"_qs};
+        QTest::newRow("utf-16 le cut off after an odd byte")
+            << QByteArray("\xFF\xFE\x41\x00\x42", 5) << QStringList{u"A\uFFFD"_qs};
+        QTest::newRow("utf-16 le mark and one byte")
+            << QByteArray("\xFF\xFE\x0A", 3) << QStringList{u"\uFFFD"_qs};
+        QTest::newRow("utf-8 bom, invalid byte") << QByteArray("\xEF\xBB\xBF"
+                                                               "a\xFF"
+                                                               "b")
+                                                 << QStringList{u"a\uFFFDb"_qs};
+        QTest::newRow("utf-8 bom, cut off at the end") << QByteArray("\xEF\xBB\xBF"
+                                                                     "a\xE2\x82")
+                                                       << QStringList{u"a\uFFFD\uFFFD"_qs};
+        QTest::newRow("utf-8 bom, encoded surrogate")
+            << QByteArray("\xEF\xBB\xBF\xED\xA0\x80") << QStringList{u"\uFFFD\uFFFD\uFFFD"_qs};
+    }
+    void malformedSettles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        TextEncoding encoding = TextEncoding::Ansi;
+        QCOMPARE(TextFile::decode(bytes, &encoding), lines);
+        for (const TextEncoding writeAs : {encoding, TextEncoding::Ansi}) {
+            const QByteArray saved = TextFile::encode(lines, writeAs);
+            TextEncoding again = TextEncoding::Ansi;
+            QCOMPARE(TextFile::decode(saved, &again), lines);
+            QCOMPARE(TextFile::encode(TextFile::decode(saved), again), saved);
+        }
+    }
+
     // Every byte decodes to one character and encodes back to itself.
     void everyAnsiByteRoundTrips() {
         QByteArray all;
