@@ -10,18 +10,22 @@ private slots:
     void initTestCase() {
         TspmForm spm;
         QCOMPARE(spm.windowTitle(), QString("Spørgsmål"));
-        QCOMPARE(spm.okButton->text(), QString("Ja"));
-        QCOMPARE(spm.cancelButton->text(), QString("Nej"));
+        QCOMPARE(spm.okButton->text(), QString("&Ja"));
+        QCOMPARE(spm.cancelButton->text(), QString("&Nej"));
         QVERIFY(spm.okButton->isDefault() && !spm.cancelButton->isDefault());
     }
 
-    // Enter answers "Ja"; Tab to "Nej" and Enter answers "Nej"; Escape is "Nej" too.
+    // Enter answers "Ja"; Tab to "Nej" and Enter answers "Nej"; Escape is "Nej" too;
+    // Alt and the underlined letter answer wherever the focus is.
     void keys_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<bool>("result");
         QTest::newRow("Enter") << QList<int>{Qt::Key_Return} << true;
         QTest::newRow("Tab, Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << false;
         QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << false;
+        QTest::newRow("Alt+N") << QList<int>{(Qt::ALT | Qt::Key_N).toCombined()} << false;
+        QTest::newRow("Tab, Alt+J")
+            << QList<int>{Qt::Key_Tab, (Qt::ALT | Qt::Key_J).toCombined()} << true;
     }
     void keys() {
         QFETCH(QList<int>, keys);
@@ -32,8 +36,10 @@ private slots:
             w->activateWindow();
             QTRY_VERIFY(w->isActiveWindow());
             jaFoerst = w->okButton->hasFocus();
-            for (const int key : keys)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            for (const int key : keys) {
+                const auto k = QKeyCombination::fromCombined(key);
+                QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+            }
             // Keys that answer nothing must not leave the test waiting.
             if (w->isVisible())
                 w->done(-1);
