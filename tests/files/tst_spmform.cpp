@@ -32,7 +32,8 @@ private slots:
         QFETCH(bool, result);
         TspmForm spm;
         bool jaFoerst = false;
-        OnModal<TspmForm> press([&keys, &jaFoerst](TspmForm* w) {
+        bool svaret = false;
+        OnModal<TspmForm> press([&keys, &jaFoerst, &svaret](TspmForm* w) {
             w->activateWindow();
             QTRY_VERIFY(w->isActiveWindow());
             jaFoerst = w->okButton->hasFocus();
@@ -40,14 +41,17 @@ private slots:
                 const auto k = QKeyCombination::fromCombined(key);
                 QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
             }
-            // Keys that answer nothing must not leave the test waiting.
-            if (w->isVisible())
+            // A mnemonic clicks its button after a short animation; keys that answer
+            // nothing must not leave the test waiting.
+            svaret = QTest::qWaitFor([w] { return !w->isVisible(); }, 1000);
+            if (!svaret)
                 w->done(-1);
         });
         QCOMPARE(spm.ask({"Skal filen:", "/home/spilleren/Tavlixmappe/Emner1/Dyr.txt", "?"}),
                  result);
         QCOMPARE(press.count, 1);
         QVERIFY(jaFoerst);
+        QVERIFY(svaret);
     }
 
     // The answer decides, and the width follows the longest line (8 pixels a character,

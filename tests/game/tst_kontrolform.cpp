@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "gemtspil.h"
 #include "pointform.h"
+#include "tavleskaerm.h"
 
 #include <QAction>
 #include <QCommandLinkButton>
