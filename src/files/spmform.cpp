@@ -30,8 +30,8 @@ TspmForm::TspmForm(QWidget* parent) : EditorDialog(parent) {
     f.setPointSizeF(pixelsAsPoints(13));
     info->setFont(f);
 
-    cancelButton = new QPushButton(QStringLiteral("Nej"));
-    okButton = new QPushButton(QStringLiteral("Ja"));
+    cancelButton = new QPushButton(QStringLiteral("&Nej"));
+    okButton = new QPushButton(QStringLiteral("&Ja"));
     for (QPushButton* b : {cancelButton, okButton})
         b->setCursor(Qt::PointingHandCursor);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);

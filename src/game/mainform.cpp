@@ -512,13 +512,13 @@ void Tmainform::tilgaengelighed() {
 void Tmainform::makeActions() {
     aVisKontrolpanel = new QAction(
         Billeder::ikon(QStringLiteral("preferences-desktop"), QStringLiteral("K"), Qt::darkBlue),
-        QStringLiteral("Vis kontrolpanel"), this);
+        QStringLiteral("&Vis kontrolpanel"), this);
     HintRouter::setHint(aVisKontrolpanel, QStringLiteral("Vis kontrolpanel"));
     // Reachable without a tray: by a shortcut and the board's own menu.
     aVisKontrolpanel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     aLukProgram = new QAction(
         Billeder::ikon(QStringLiteral("application-exit"), QStringLiteral("X"), Qt::darkRed),
-        QStringLiteral("Luk program"), this);
+        QStringLiteral("&Luk program"), this);
     HintRouter::setHint(aLukProgram, QStringLiteral("Luk programmet"));
     connect(aLukProgram, &QAction::triggered, this, &Tmainform::lukProgram);
     aPlayLydfil = new QAction(
@@ -528,7 +528,7 @@ void Tmainform::makeActions() {
     aPlayLydfil->setEnabled(false);
     aEgenskaber = new QAction(
         Billeder::ikon(QStringLiteral("preferences-system"), QStringLiteral("E"), Qt::darkCyan),
-        QStringLiteral("Egenskaber"), this);
+        QStringLiteral("&Egenskaber"), this);
     HintRouter::setHint(aEgenskaber, QStringLiteral("Lyd og designegenskaber"));
     setContextMenuPolicy(Qt::ActionsContextMenu);
     addActions({aVisKontrolpanel, aEgenskaber});

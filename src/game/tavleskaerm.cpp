@@ -56,9 +56,9 @@ QString skaermNavn(const QScreen* s) {
 TavleSkaerm::TavleSkaerm(QWidget& board, QWidget& flade, QWidget& panel, const QString& optDir)
     : m_board(board), m_flade(flade), m_panel(panel),
       m_fil(optDir + QStringLiteral("/Tavleskaerm.txt")) {
-    m_menu = new QMenu(QStringLiteral("Tavle på skærm"), &board);
+    m_menu = new QMenu(QStringLiteral("&Tavle på skærm"), &board);
     connect(m_menu, &QMenu::aboutToShow, this, &TavleSkaerm::fyldMenu);
-    m_iVindue = new QAction(QStringLiteral("I et vindue"), this);
+    m_iVindue = new QAction(QStringLiteral("&I et vindue"), this);
     m_iVindue->setCheckable(true);
     // The menu shows the key; the shortcuts below, on both windows, take it, as F11
     // also goes the other way.
@@ -88,8 +88,11 @@ void TavleSkaerm::fyldMenu() {
     m_menu->addAction(m_iVindue);
     m_menu->addSeparator();
     const QScreen* panelets = m_panel.screen();
+    // Numbered for the keyboard: the screens' own names can start alike ("DP-1", "DP-2").
+    int nr = 0;
     for (QScreen* s : QGuiApplication::screens()) {
-        QString tekst = skaermNavn(s);
+        QString tekst = QStringLiteral("&%1 %2").arg(
+            QString::number(++nr), skaermNavn(s).replace(u'&', QStringLiteral("&&")));
         if (s == panelets)
             tekst += QStringLiteral(" – styringspanelets skærm");
         QAction* a = m_menu->addAction(tekst);
@@ -230,6 +233,7 @@ bool TavleSkaerm::visPaa(QScreen* screen) {
         return false;
     if (!m_skaerm) {
         m_vindue = m_board.geometry();
+        m_vinduesPos = m_board.pos();
         iVisning();
         m_board.setMinimumSize(0, 0);
         m_board.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -274,6 +278,10 @@ void TavleSkaerm::tilVindue() {
 void TavleSkaerm::skaermFjernet(QScreen* screen) {
     if (screen && screen == m_skaerm)
         tilVindue();
+}
+
+QPoint TavleSkaerm::vinduesPlads() const {
+    return m_skaerm ? m_vinduesPos : m_board.pos();
 }
 
 double TavleSkaerm::skala() const {

@@ -52,6 +52,9 @@ public:
     void skaermFjernet(QScreen* screen);
 
     QScreen* skaerm() const { return m_skaerm; }
+    // The board's place as a window (its frame's top left): while full screen, the
+    // place it had before, so that is what the next start remembers.
+    QPoint vinduesPlads() const;
     // The surface's scale while full screen or fitted to a small screen; 1 otherwise.
     double skala() const;
     QGraphicsView* visning() const { return m_view; }
@@ -76,7 +79,8 @@ private:
     QGraphicsView* m_view = nullptr;
     QGraphicsProxyWidget* m_proxy = nullptr;
     QPointer<QScreen> m_skaerm;
-    QRect m_vindue;
+    QRect m_vindue;      // the window's geometry before it went full screen
+    QPoint m_vinduesPos; // and its frame's top left
     QSize m_min;
     QSize m_max;
     QSize m_tilpasset; // the fitted window's size; empty when the board fits

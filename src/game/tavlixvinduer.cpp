@@ -193,10 +193,14 @@ void TavlixVinduer::tavleVist() {
 bool TavlixVinduer::gemOptions() {
     // An options file that cannot be written keeps the board open, so the folder
     // can be mended and the board closed again.
-    return Kommando::kor(mainform.get(), [this] {
-        egenskabsform->storeSoundChoices();
-        styring->gemOptions(mainform->pos(), kontrolform->pos());
-    });
+    return Kommando::kor(mainform.get(), [this] { skrivOptions(); });
+}
+
+void TavlixVinduer::skrivOptions() {
+    egenskabsform->storeSoundChoices();
+    // A board full screen on the projector is remembered at its place as a window; the
+    // screen is remembered apart.
+    styring->gemOptions(tavleSkaerm->vinduesPlads(), kontrolform->pos());
 }
 
 void TavlixVinduer::show() {
@@ -248,8 +252,7 @@ bool TavlixVinduer::maaLukke() {
 void TavlixVinduer::gemVedSessionSlut() {
     // The desktop is going away: nobody is left to read an error, so one is not shown.
     try {
-        egenskabsform->storeSoundChoices();
-        styring->gemOptions(mainform->pos(), kontrolform->pos());
+        skrivOptions();
     } catch (const TavlixError&) {
     }
 }

@@ -68,6 +68,8 @@ private:
     // The board's close box: the settings and the windows' places are written; false
     // when they could not be.
     bool gemOptions();
+    // Writes the settings and the windows' places; throws TavlixError.
+    void skrivOptions();
     // The end of the desktop session (logout, SIGTERM) writes the options as the close
     // box does.
     void gemVedSessionSlut();

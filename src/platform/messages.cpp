@@ -101,8 +101,8 @@ bool question(const QString& text, QWidget* parent) {
         return g_svar;
     }
     Boks box(QMessageBox::Question, fitted(text), QMessageBox::Yes | QMessageBox::No, parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Nej"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nej"));
     // A slip of the hand keeps the game going.
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

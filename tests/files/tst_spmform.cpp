@@ -10,38 +10,48 @@ private slots:
     void initTestCase() {
         TspmForm spm;
         QCOMPARE(spm.windowTitle(), QString("Spørgsmål"));
-        QCOMPARE(spm.okButton->text(), QString("Ja"));
-        QCOMPARE(spm.cancelButton->text(), QString("Nej"));
+        QCOMPARE(spm.okButton->text(), QString("&Ja"));
+        QCOMPARE(spm.cancelButton->text(), QString("&Nej"));
         QVERIFY(spm.okButton->isDefault() && !spm.cancelButton->isDefault());
     }
 
-    // Enter answers "Ja"; Tab to "Nej" and Enter answers "Nej"; Escape is "Nej" too.
+    // Enter answers "Ja"; Tab to "Nej" and Enter answers "Nej"; Escape is "Nej" too;
+    // Alt and the underlined letter answer wherever the focus is.
     void keys_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<bool>("result");
         QTest::newRow("Enter") << QList<int>{Qt::Key_Return} << true;
         QTest::newRow("Tab, Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << false;
         QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << false;
+        QTest::newRow("Alt+N") << QList<int>{(Qt::ALT | Qt::Key_N).toCombined()} << false;
+        QTest::newRow("Tab, Alt+J")
+            << QList<int>{Qt::Key_Tab, (Qt::ALT | Qt::Key_J).toCombined()} << true;
     }
     void keys() {
         QFETCH(QList<int>, keys);
         QFETCH(bool, result);
         TspmForm spm;
         bool jaFoerst = false;
-        OnModal<TspmForm> press([&keys, &jaFoerst](TspmForm* w) {
+        bool svaret = false;
+        OnModal<TspmForm> press([&keys, &jaFoerst, &svaret](TspmForm* w) {
             w->activateWindow();
             QTRY_VERIFY(w->isActiveWindow());
             jaFoerst = w->okButton->hasFocus();
-            for (const int key : keys)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-            // Keys that answer nothing must not leave the test waiting.
-            if (w->isVisible())
+            for (const int key : keys) {
+                const auto k = QKeyCombination::fromCombined(key);
+                QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+            }
+            // A mnemonic clicks its button after a short animation; keys that answer
+            // nothing must not leave the test waiting.
+            svaret = QTest::qWaitFor([w] { return !w->isVisible(); }, 1000);
+            if (!svaret)
                 w->done(-1);
         });
         QCOMPARE(spm.ask({"Skal filen:", "/home/spilleren/Tavlixmappe/Emner1/Dyr.txt", "?"}),
                  result);
         QCOMPARE(press.count, 1);
         QVERIFY(jaFoerst);
+        QVERIFY(svaret);
     }
 
     // The answer decides, and the width follows the longest line (8 pixels a character,

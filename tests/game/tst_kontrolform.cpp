@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "gemtspil.h"
 #include "pointform.h"
+#include "tavleskaerm.h"
 
 #include <QAction>
 #include <QCommandLinkButton>
@@ -55,11 +56,26 @@ QAction* handling(Tkontrolform& k, const QString& navn) {
     return alle.value(navn);
 }
 
-QStringList indhold(QMenu* menu) {
+QStringList indhold(const QList<QAction*>& actions) {
     QStringList l;
-    for (QAction* a : menu->actions())
+    for (QAction* a : actions)
         l << (a->isSeparator() ? QString("-") : a->text());
     return l;
+}
+
+// Entries of a menu without an underlined letter, or with one an earlier entry has.
+QStringList mnemonikFejl(const QList<QAction*>& actions) {
+    QList<QKeySequence> brugt;
+    QStringList fejl;
+    for (QAction* a : actions) {
+        if (a->isSeparator())
+            continue;
+        const QKeySequence m = QKeySequence::mnemonic(a->text());
+        if (m.isEmpty() || brugt.contains(m))
+            fejl << a->text();
+        brugt << m;
+    }
+    return fejl;
 }
 
 // Three players and a word with a hyphen, "Nyt ord" clicked: the wheel spins for Anna.
@@ -180,22 +196,33 @@ void TstKontrolform::menuer() {
         titler << a->text();
     QCOMPARE(titler, QStringList({"&Tavlix", "&Emne", "&Deltagere", "&Information"}));
     QCOMPARE(
-        indhold(k.mTavlix),
+        indhold(k.mTavlix->actions()),
         QStringList({"&Start tavlix", "-", "&Fortryd", "&Ret point...", "-", "&Gem tavlix",
-                     "&Hent tavlix", "-", "Tavle på skærm", "&Egenskaber", "-", "&Luk tavlix"}));
+                     "&Hent tavlix", "-", "&Tavle på skærm", "&Egenskaber", "-", "&Luk tavlix"}));
     QCOMPARE(f.m().contextMenuPolicy(), Qt::ActionsContextMenu);
     // The board's menu: the taskbar's commands first, the ending one last and apart.
-    QStringList tavle;
-    for (QAction* a : f.m().actions())
-        tavle << (a->isSeparator() ? QString("-") : QString(a->text()).remove('&'));
-    QCOMPARE(tavle, QStringList({"Vis kontrolpanel", "Egenskaber", "Information...", "Fortryd",
-                                 "Ret point...", "Tavle på skærm", "-", "Luk program"}));
-    QCOMPARE(indhold(k.mEmne), QStringList({"&Vælg emnefil", "-", "&Skriv emnefil"}));
-    QCOMPARE(indhold(k.mDeltagere), QStringList({"&Vælg deltagere", "-", "&Skriv deltagerfil", "-",
-                                                 "&Deltagere gemmes og hentes"}));
-    QCOMPARE(indhold(k.mInformation),
+    QCOMPARE(indhold(f.m().actions()),
+             QStringList({"&Vis kontrolpanel", "&Egenskaber", "&Information...", "&Fortryd",
+                          "&Ret point...", "&Tavle på skærm", "-", "&Luk program"}));
+    QCOMPARE(indhold(k.mEmne->actions()), QStringList({"&Vælg emnefil", "-", "&Skriv emnefil"}));
+    QCOMPARE(indhold(k.mDeltagere->actions()),
+             QStringList({"&Vælg deltagere", "-", "&Skriv deltagerfil", "-",
+                          "&Deltagere gemmes og hentes"}));
+    QCOMPARE(indhold(k.mInformation->actions()),
              QStringList({"&Information...", "-", "&Hjemmeside...", "-", "&Om Tavlix..."}));
     QCOMPARE(k.mEgenskaber->statusTip(), QString("Lyd og designegenskaber"));
+    // Every entry of every menu, submenus and the board's menu too, has a letter of its
+    // own for the keyboard.
+    emit f.v->tavleSkaerm->menu()->aboutToShow();
+    QList<QList<QAction*>> menuer{k.menuBar()->actions(), f.m().actions()};
+    for (QAction* top : k.menuBar()->actions()) {
+        menuer << top->menu()->actions();
+        for (QAction* a : top->menu()->actions())
+            if (a->menu())
+                menuer << a->menu()->actions();
+    }
+    for (const QList<QAction*>& m : menuer)
+        QCOMPARE(mnemonikFejl(m), QStringList());
 
     // "Om Tavlix..." shows the About window beside the game.
     k.mOmTavlix->trigger();

@@ -292,7 +292,7 @@ void TstMainform::visKontrolpanel() {
     f.k().hide();
     f.m().aVisKontrolpanel->trigger();
     QVERIFY(f.k().isVisible());
-    QCOMPARE(f.m().aVisKontrolpanel->text(), QString("Vis kontrolpanel"));
+    QCOMPARE(f.m().aVisKontrolpanel->text(), QString("&Vis kontrolpanel"));
     QCOMPARE(f.m().aLukProgram->statusTip(), QString("Luk programmet"));
 }
 

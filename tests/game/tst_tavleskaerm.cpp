@@ -40,15 +40,18 @@ private slots:
         start(f);
         QCOMPARE(f.k().screen()->name(), QString("Panel"));
         QMenu* m = f.v->tavleSkaerm->menu();
-        QCOMPARE(m->title(), QString("Tavle på skærm"));
+        QCOMPARE(m->title(), QString("&Tavle på skærm"));
         QVERIFY(f.k().mTavlix->actions().contains(m->menuAction()));
         QVERIFY(f.m().actions().contains(m->menuAction()));
         emit m->aboutToShow();
         QStringList tekster;
         for (QAction* a : m->actions())
-            if (!a->isSeparator() && a->isEnabled())
-                tekster << a->text();
-        QCOMPARE(tekster, (QStringList{"I et vindue", "Projektor (1920 × 1080)"}));
+            if (!a->isSeparator())
+                tekster << (a->isEnabled() ? "" : "(disabled) ") + a->text();
+        // Numbered, so each screen has a key of its own in the open menu.
+        QCOMPARE(tekster, (QStringList{"&I et vindue",
+                                       "(disabled) &1 Panel (1366 × 768) – styringspanelets skærm",
+                                       "&2 Projektor (1920 × 1080)"}));
     }
 
     // Full screen on the projector, the surface scaled uniformly and centred in a
@@ -190,7 +193,7 @@ private slots:
         TavleSkaerm& t = *f.v->tavleSkaerm;
         emit t.menu()->aboutToShow();
         QAction* iVindue = t.menu()->actions().first();
-        QCOMPARE(iVindue->text(), QString("I et vindue"));
+        QCOMPARE(iVindue->text(), QString("&I et vindue"));
         QCOMPARE(iVindue->shortcut(), QKeySequence(Qt::Key_F11));
         QTest::keyClick(&f.k(), Qt::Key_F11);
         QCOMPARE(t.skaerm(), projektor());
@@ -227,6 +230,31 @@ private slots:
         QVERIFY(!t.skaerm());
         QCOMPARE(VinduerFixture::beskeder.size(), 2);
         QCOMPARE(VinduerFixture::beskeder.last(), VinduerFixture::beskeder.first());
+    }
+
+    // Closed while full screen on the projector, the board is remembered at its place
+    // as a window: after the next start Escape brings it back there, not to the
+    // projector's corner.
+    void vinduesPladsHuskes() {
+        VinduerFixture f;
+        start(f);
+        const QPoint plads(150, 60);
+        f.m().move(plads);
+        QTRY_COMPARE(f.m().pos(), plads);
+        f.v->tavleSkaerm->vaelg(projektor());
+        QTRY_VERIFY(f.m().isFullScreen());
+        QVERIFY(f.m().close());
+        f.v.reset();
+        TavlixOptions o;
+        QVERIFY(OptionsFile::read(f.sti("Options", "Options.txt"), o));
+        QCOMPARE(QPoint(o.mainLeft, o.mainTop), plads);
+
+        f.start();
+        QCOMPARE(f.v->tavleSkaerm->skaerm(), projektor());
+        QTRY_VERIFY(f.m().isFullScreen());
+        QTest::keyClick(&f.k(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.m().isFullScreen());
+        QTRY_COMPARE(f.m().pos(), plads);
     }
 
     // The next start puts the board back on the remembered screen.

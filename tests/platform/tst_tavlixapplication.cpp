@@ -150,8 +150,8 @@ private slots:
         case Messages::Kind::Question:
             // "Ja" was clicked; "Nej" is the default, so Enter keeps the game going.
             QVERIFY(Messages::question(text));
-            QCOMPARE(buttonTexts, (QStringList{"Ja", "Nej"}));
-            QCOMPARE(defaultButton->text(), QString("Nej"));
+            QCOMPARE(buttonTexts, (QStringList{"&Ja", "&Nej"}));
+            QCOMPARE(defaultButton->text(), QString("&Nej"));
             return;
         }
         QCOMPARE(title, QString("Tavlix"));
