@@ -1,28 +1,5 @@
-#include "billeder.h"
-#include "datafolders.h"
-#include "infoform.h"
-#include "messages.h"
-#include "randomsource.h"
-#include "tavlixapplication.h"
-#include "tavlixerror.h"
-#include "tavlixregler.h"
-#include "tavlixvinduer.h"
+#include "tavlixmain.h"
 
 int main(int argc, char* argv[]) {
-    Tinfoform::foerApplikation();
-    TavlixApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tavlix"));
-    QApplication::setApplicationVersion(Regler::version());
-    QApplication::setWindowIcon(Billeder::programIkon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("dk.tavlix.Tavlix"));
-    ClockRandom random;
-    try {
-        TavlixVinduer vinduer(DataFolders::defaultRoot(), random);
-        vinduer.show();
-        return app.exec();
-    } catch (const TavlixError& e) {
-        // A data folder that cannot be made: nothing can be played.
-        Messages::error(e.message());
-        return 1;
-    }
+    return tavlixMain(argc, argv);
 }
