@@ -290,6 +290,7 @@ void TstFelterTool::wheelStepPaintsOnce() {
     QRegion alle;
     for (int i = 0; i < 8; ++i)
         alle += feltRegion(*f.g, i);
+    QCoreApplication::processEvents();
     QCOMPARE(log.regions, QList<QRegion>{alle});
     QCOMPARE(topVedMaling, QList<int>{siAktiv});
     QCOMPARE(f.aktive(), QList<int>{0});
