@@ -5,6 +5,7 @@
 #include "rulbar.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -225,13 +226,14 @@ void TTekstFelter::TegnFeltCachet(TCanvas& Can, int i, const QTransform& t) {
     const QRect maal = t.mapRect(logisk).toAlignedRect();
     const int k = i + StartNr();
     const QString tekst = k >= 0 && k < FTekstListe.size() ? FTekstListe[k] : QString();
-    const QString noegle = QStringLiteral("%1\x1f%2 %3 %4 %5 %6")
-                               .arg(tekst)
-                               .arg(felt.FSit)
-                               .arg(logisk.width())
-                               .arg(logisk.height())
-                               .arg(t.m11())
-                               .arg(t.m22());
+    // The system colours come from the application's palette, which a design replaces.
+    const QString noegle = tekst + QStringLiteral("\x1f%1 %2 %3 %4 %5 %6")
+                                       .arg(QGuiApplication::palette().cacheKey())
+                                       .arg(felt.FSit)
+                                       .arg(logisk.width())
+                                       .arg(logisk.height())
+                                       .arg(t.m11())
+                                       .arg(t.m22());
     QImage* billede = FCache.object(noegle);
     if (!billede) {
         auto nyt = std::make_unique<QImage>(maal.size(), QImage::Format_ARGB32_Premultiplied);
@@ -260,8 +262,10 @@ void TTekstFelter::TegnFeltCachet(TCanvas& Can, int i, const QTransform& t) {
     }
     QPainter* p = Can.Painter();
     p->save();
+    // In device pixels: what is left after a reset is the painter's redirection (a widget
+    // rendered into another painter), undone too.
     p->resetTransform();
-    // What is left of the transform is the painter's redirection, a plain offset.
-    p->drawImage(p->deviceTransform().inverted().map(maal.topLeft()), *billede);
+    p->setWorldTransform(p->deviceTransform().inverted());
+    p->drawImage(maal.topLeft(), *billede);
     p->restore();
 }
