@@ -15,6 +15,7 @@
 #include "tavleskaerm.h"
 #include "tavlixapplication.h"
 #include "toolknabber.h"
+#include <QCommandLinkButton>
 
 #include <QFile>
 #include <QGuiApplication>
@@ -141,8 +142,22 @@ int main(int argc, char* argv[]) {
         flushes.append(taeller.flushes);
         maling.append(taeller.maling);
     };
-    for (int ord = 0; ord < 3; ++ord)
-        Spilgang::spilOrdet(vinduer, trin);
+    // "Nyt ord" from the panel's button starts each word: the frames each window sends
+    // and the CPU time, until the events it leaves are handled (the wheel's steps follow).
+    Taeller panel(vinduer.kontrolform.get(), vinduer.kontrolform->ordDisplay);
+    QList<qint64> nytCpu;
+    QList<int> tavleBilleder, panelBilleder;
+    for (int ord = 0; ord < 3; ++ord) {
+        taeller.flushes = 0;
+        panel.flushes = 0;
+        const qint64 start = traadCpuNs();
+        vinduer.kontrolform->nytOrdKnap->click();
+        QCoreApplication::processEvents();
+        nytCpu.append(traadCpuNs() - start);
+        tavleBilleder.append(taeller.flushes);
+        panelBilleder.append(panel.flushes);
+        Spilgang::spilTilEnde(vinduer, trin);
+    }
 
     std::printf("%lld hjultrin (trinnet der stopper hjulet ikke talt med):\n",
                 static_cast<long long>(cpu.size()));
@@ -154,5 +169,13 @@ int main(int argc, char* argv[]) {
                 flushes.isEmpty() ? 0 : *std::max_element(flushes.begin(), flushes.end()));
     std::printf("  maleevents for hjulet pr. trin: median %d, middel %.2f\n", median(maling),
                 middel(maling));
+
+    std::printf("\"Nyt ord\" (%lld gange): CPU median %.2f ms; billeder til skaermen: tavlen "
+                "median %d, hoejst %d; panelet median %d, hoejst %d\n",
+                static_cast<long long>(nytCpu.size()), median(nytCpu) / 1e6, median(tavleBilleder),
+                *std::max_element(tavleBilleder.begin(), tavleBilleder.end()),
+                median(panelBilleder),
+                *std::max_element(panelBilleder.begin(), panelBilleder.end()));
+
     return 0;
 }
