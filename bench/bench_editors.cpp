@@ -1,5 +1,6 @@
 // Editing a long list in the topic and participant editors: one entry inserted, or the
-// selected one deleted or moved, with 1 000 and 100 000 entries in the editor's list box.
+// selected one deleted or moved, with 1 000 and 100 000 entries in the editor's list box;
+// and a topic file of that many entries opened into the topic editor and saved from it.
 #include "datafolders.h"
 #include "deltagerform.h"
 #include "emneform.h"
@@ -96,6 +97,49 @@ private slots:
             // The box is painted as after a keystroke.
             k.liste->viewport()->repaint();
         }
+    }
+
+    void openSave_data() {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("gem");
+        for (int entries : {1000, 100000}) {
+            QTest::addRow("aabn %d", entries) << entries << false;
+            QTest::addRow("gem %d", entries) << entries << true;
+        }
+    }
+    // From the command to the list painted.
+    void openSave() {
+        QFETCH(int, entries);
+        QFETCH(bool, gem);
+        QTemporaryDir tmp;
+        DataFolders folders = DataFolders::under(tmp.path());
+        folders.create();
+        QStringList lines{QStringLiteral("Dyr")};
+        for (int i = 1; i < entries; ++i)
+            lines.append(QStringLiteral("ORD%1").arg(i));
+        TextFile::write(folders.emneDir1 + QStringLiteral("/Lang.txt"), lines);
+        TspmForm spm;
+        Temneform e(folders, spm);
+        e.loadEmnefiler();
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        e.emneListe->setCurrentRow(0);
+        if (gem)
+            e.aEmneRediger->trigger();
+        int n = 0;
+        QBENCHMARK {
+            if (gem) {
+                // A new file each time, as the list of files grows by one.
+                e.filnavnEdit->setText(QStringLiteral("Ny%1").arg(n++));
+                QVERIFY(e.AmakeFile->isEnabled());
+                e.AmakeFile->trigger();
+            } else {
+                e.emneListe->setCurrentRow(0);
+                e.aEmneRediger->trigger();
+            }
+            e.nyEmneListe->viewport()->repaint();
+        }
+        QCOMPARE(e.nyEmneListe->count(), entries);
     }
 };
 

@@ -2,8 +2,12 @@
 // windows plays three words, and every step of the wheel (the clock's tick and the
 // events it leaves) is measured in CPU time of the main thread, with the frames it
 // sends to the screen (one per update pass of the board) and the paints of the wheel.
-// The step that stops the wheel opens a turn and is not counted. Run headless with
-// QT_QPA_PLATFORM=offscreen (given a laptop screen here, as the board must fit on it).
+// The step that stops the wheel opens a turn and is not counted. Without arguments the
+// board is a window; with a size, e.g. "3840x2160", the board is full screen on a screen
+// of that size (offscreen: a second screen of that size beside the laptop screen the
+// panel is on; xcb: the display's screen, which must have that size), its surface
+// scaled to fill it. Run it offscreen (QT_QPA_PLATFORM=offscreen) and on xcb under a
+// display server.
 #include "kontrolform.h"
 #include "mainform.h"
 #include "randomsource.h"
@@ -11,7 +15,11 @@
 #include "tavleskaerm.h"
 #include "tavlixapplication.h"
 #include "toolknabber.h"
+#include <QCommandLinkButton>
 
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,16 +77,47 @@ template <typename T> double middel(const QList<T>& v) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    Spilgang::laptopSkaerm();
+    const QSize fuld = argc > 1 ? QSize(QString::fromLatin1(argv[1]).section(u'x', 0, 0).toInt(),
+                                        QString::fromLatin1(argv[1]).section(u'x', 1, 1).toInt())
+                                : QSize();
+    QTemporaryDir rod, skaerme;
+    if (fuld.isValid() && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString config = skaerme.filePath(QStringLiteral("skaerme.json"));
+        QFile f(config);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write(QStringLiteral(R"({"screens": [
+  {"name": "Laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96},
+  {"name": "Projektor", "x": 1366, "y": 0, "width": %1, "height": %2, "logicalDpi": 96}]})")
+                    .arg(fuld.width())
+                    .arg(fuld.height())
+                    .toUtf8());
+        f.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    } else {
+        Spilgang::laptopSkaerm();
+    }
     TavlixApplication app(argc, argv);
-    QTemporaryDir rod;
     ClockRandom random;
     TavlixVinduer vinduer(rod.path(), random);
     vinduer.show();
     if (!QTest::qWaitForWindowExposed(vinduer.mainform.get()) ||
         !QTest::qWaitForWindowExposed(vinduer.kontrolform.get()))
         return 1;
-    if (vinduer.tavleSkaerm->skala() != 1.0) {
+    if (fuld.isValid()) {
+        QScreen* skaerm = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->size() == fuld)
+                skaerm = s;
+        if (!skaerm) {
+            std::fprintf(stderr, "ingen skaerm paa %dx%d\n", fuld.width(), fuld.height());
+            return 1;
+        }
+        vinduer.tavleSkaerm->visPaa(skaerm);
+        QTest::qWait(500);
+        std::printf("tavlen paa fuld skaerm %dx%d, skala %.3f\n", fuld.width(), fuld.height(),
+                    vinduer.tavleSkaerm->skala());
+    } else if (vinduer.tavleSkaerm->skala() != 1.0) {
         std::fprintf(stderr, "tavlen vises skaleret: brug en skaerm den er plads paa\n");
         return 1;
     }
@@ -103,8 +142,22 @@ int main(int argc, char* argv[]) {
         flushes.append(taeller.flushes);
         maling.append(taeller.maling);
     };
-    for (int ord = 0; ord < 3; ++ord)
-        Spilgang::spilOrdet(vinduer, trin);
+    // "Nyt ord" from the panel's button starts each word: the frames each window sends
+    // and the CPU time, until the events it leaves are handled (the wheel's steps follow).
+    Taeller panel(vinduer.kontrolform.get(), vinduer.kontrolform->ordDisplay);
+    QList<qint64> nytCpu;
+    QList<int> tavleBilleder, panelBilleder;
+    for (int ord = 0; ord < 3; ++ord) {
+        taeller.flushes = 0;
+        panel.flushes = 0;
+        const qint64 start = traadCpuNs();
+        vinduer.kontrolform->nytOrdKnap->click();
+        QCoreApplication::processEvents();
+        nytCpu.append(traadCpuNs() - start);
+        tavleBilleder.append(taeller.flushes);
+        panelBilleder.append(panel.flushes);
+        Spilgang::spilTilEnde(vinduer, trin);
+    }
 
     std::printf("%lld hjultrin (trinnet der stopper hjulet ikke talt med):\n",
                 static_cast<long long>(cpu.size()));
@@ -116,5 +169,13 @@ int main(int argc, char* argv[]) {
                 flushes.isEmpty() ? 0 : *std::max_element(flushes.begin(), flushes.end()));
     std::printf("  maleevents for hjulet pr. trin: median %d, middel %.2f\n", median(maling),
                 middel(maling));
+
+    std::printf("\"Nyt ord\" (%lld gange): CPU median %.2f ms; billeder til skaermen: tavlen "
+                "median %d, hoejst %d; panelet median %d, hoejst %d\n",
+                static_cast<long long>(nytCpu.size()), median(nytCpu) / 1e6, median(tavleBilleder),
+                *std::max_element(tavleBilleder.begin(), tavleBilleder.end()),
+                median(panelBilleder),
+                *std::max_element(panelBilleder.begin(), panelBilleder.end()));
+
     return 0;
 }

@@ -1,65 +1,120 @@
-// Start-up time and memory of the game, side by side with a bare Qt Widgets program
-// that opens two windows of the same sizes (bench_bare). Without arguments it starts
-// both in turn, several rounds, and prints their medians and the game's ratios: the
-// time from starting the process to both windows' first frames on screen, and the
-// peak memory then. Then the game plays three words to the end, to see the memory a
-// game needs. With "--en" it is one start of the game, as the rounds run it.
+// Start-up time and memory of the game as users start it: each start is a process of
+// its own running the very function main() runs, on the user's data folder under a
+// home folder of its own. Side by side, in the same rounds, two bare Qt Widgets
+// programs (bench_bare): one showing the same texts in the same fonts in two windows
+// of the game windows' sizes, the honest limit for this content, and one with the
+// two windows empty. Measured: the time from starting the process to both windows'
+// first frames on screen, the peak memory then, and for the game the peak memory 3 s
+// later (the windows built after the first frame, the sounds loaded). A first start,
+// which fills a new data folder, is measured too. Each round runs every program once,
+// in turn, so the load of the shared machine falls on all alike; the load is printed.
+// Run it on xcb under a display server and offscreen (QT_QPA_PLATFORM=offscreen).
+// With "--en" it is one start of the game, as the rounds run it.
 #include "firstframe.h"
+#include "grundfelt.h"
 #include "kontrolform.h"
 #include "lydmodul.h"
 #include "mainform.h"
-#include "randomsource.h"
 #include "spilgang.h"
-#include "tavlixapplication.h"
+#include "tavlixmain.h"
+#include "tavlixvinduer.h"
+#include "tekstfelter.h"
+#include "xtekst.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-int enStart(int argc, char* argv[]) {
-    TavlixApplication app(argc, argv);
-    QTemporaryDir rod;
-    ClockRandom random;
-    TavlixVinduer vinduer(rod.path(), random);
-    auto spil = [&vinduer, &rod] {
-        // The frame is measured before the sounds load, as the player sees it.
-        if (vinduer.lydModul->indlaest()) {
-            std::fprintf(stderr, "lydene blev indlaest foer foerste billede blev maalt\n");
-            std::exit(1);
-        }
-        const QSize b = vinduer.mainform->size();
-        const QSize p = vinduer.kontrolform->size();
-        std::printf("sizes %d %d %d %d\n", b.width(), b.height(), p.width(), p.height());
-        Spilgang::startSpil(vinduer, rod.path());
-        for (int ord = 0; ord < 3; ++ord)
-            Spilgang::spilOrdet(vinduer, [&vinduer] {
-                vinduer.styring->tik();
-                QCoreApplication::processEvents();
-            });
-        std::printf("played %lld\n", static_cast<long long>(FirstFrame::peakKb()));
-        QCoreApplication::quit();
+// The texts a window shows, each with its font and place, for the bare program.
+void beskriv(QTextStream& ud, const QWidget& vindue) {
+    ud << "vindue\t" << vindue.width() << '\t' << vindue.height() << '\t' << vindue.windowTitle()
+       << '\n';
+    const auto tekst = [&](const QWidget* w, const QFont& font, const QString& t) {
+        if (t.isEmpty())
+            return;
+        const QRect r(w->mapTo(&vindue, QPoint()), w->size());
+        ud << "tekst\t" << r.x() << '\t' << r.y() << '\t' << r.width() << '\t' << r.height() << '\t'
+           << font.toString() << '\t' << QString(t).replace(u'\n', u' ') << '\n';
     };
-    vinduer.show();
-    // Watching from after the game's own watcher, which loads the sounds, it is asked first.
-    FirstFrame::Watcher watcher(vinduer.mainform.get(), vinduer.kontrolform.get(), spil);
-    return app.exec();
+    for (const QWidget* w : vindue.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&vindue))
+            continue;
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            tekst(w, w->font(), l->text());
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            tekst(w, w->font(), b->text());
+        else if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            tekst(w, w->font(), e->text().isEmpty() ? e->placeholderText() : e->text());
+        else if (const auto* m = qobject_cast<const QPlainTextEdit*>(w))
+            tekst(w, w->font(), m->toPlainText());
+        else if (const auto* s = qobject_cast<const QStatusBar*>(w))
+            tekst(w, w->font(), s->currentMessage());
+        else if (const auto* mb = qobject_cast<const QMenuBar*>(w)) {
+            QStringList t;
+            for (const QAction* a : mb->actions())
+                t << a->text();
+            tekst(w, w->font(), t.join(QStringLiteral("  ")));
+        } else if (const auto* f = dynamic_cast<const TTekstFelter*>(w)) {
+            const QStringList vist =
+                f->TekstListe().mid(f->StartNr(), f->SlutNr() - f->StartNr() + 1);
+            tekst(w, f->Font().ToQFont(), vist.join(u' '));
+        } else if (const auto* x = dynamic_cast<const TXTekst*>(w)) {
+            tekst(w, x->Font().ToQFont(), x->TekstListe().join(u' '));
+        }
+    }
+}
+
+int enStart(int argc, char* argv[]) {
+    const QString beskrivelse = QString::fromLocal8Bit(argv[2]);
+    std::unique_ptr<FirstFrame::Watcher> watcher;
+    return tavlixMain(argc, argv, [&](TavlixVinduer& vinduer) {
+        auto efter = [&vinduer, beskrivelse] {
+            // The frame is measured before the sounds load, as the player sees it.
+            if (vinduer.lydModul->indlaest()) {
+                std::fprintf(stderr, "lydene blev indlaest foer foerste billede blev maalt\n");
+                std::exit(1);
+            }
+            QFile fil(beskrivelse);
+            if (!fil.open(QIODevice::WriteOnly | QIODevice::Text))
+                std::exit(1);
+            QTextStream ud(&fil);
+            beskriv(ud, *vinduer.mainform);
+            beskriv(ud, *vinduer.kontrolform);
+            QTimer::singleShot(3000, qApp, [] {
+                std::printf("senere %lld\n", static_cast<long long>(FirstFrame::peakKb()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        };
+        // Watching from after the game's own watcher, which loads the sounds, it is asked
+        // first.
+        watcher = std::make_unique<FirstFrame::Watcher>(vinduer.mainform.get(),
+                                                        vinduer.kontrolform.get(), efter);
+    });
 }
 
 struct Maaling {
     double ms = 0;
     qint64 kb = 0;
-    qint64 spilletKb = 0;
-    QStringList sizes;
+    qint64 senereKb = 0;
 };
 
 // Runs program to its end; the time is from just before the start to its first frame.
-Maaling koer(const QString& program, const QStringList& args) {
+Maaling koer(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const qint64 start = FirstFrame::monotonicNs();
     p.start(program, args);
@@ -73,11 +128,8 @@ Maaling koer(const QString& program, const QStringList& args) {
         if (f.value(0) == "frame" && f.size() == 3) {
             m.ms = (f.at(1).toLongLong() - start) / 1e6;
             m.kb = f.at(2).toLongLong();
-        } else if (f.value(0) == "played") {
-            m.spilletKb = f.value(1).toLongLong();
-        } else if (f.value(0) == "sizes") {
-            for (int i = 1; i < f.size(); ++i)
-                m.sizes.append(QString::fromLatin1(f.at(i)));
+        } else if (f.value(0) == "senere") {
+            m.senereKb = f.value(1).toLongLong();
         }
     }
     return m;
@@ -88,33 +140,66 @@ template <typename T> double median(QList<T> v) {
     return v.isEmpty() ? 0 : double(v.at(v.size() / 2));
 }
 
+QString belastning() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(u' ', 0, 2)
+                                       : QString();
+}
+
 int sammenlign(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const QString mappe = QCoreApplication::applicationDirPath();
     const QString selv = QCoreApplication::applicationFilePath();
-    const QString bar = mappe + QStringLiteral("/bench_bare");
-    const int runder = 15;
+    const QString bar = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare");
+    const int runder = 9;
+    QTemporaryDir tmp;
+    const QString beskrivelse = tmp.filePath(QStringLiteral("tekster.txt"));
+    const QString hjem = tmp.filePath(QStringLiteral("hjem"));
+    QDir().mkpath(hjem);
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), hjem);
+    auto foersteEnv = [&env, &tmp](int i) {
+        QProcessEnvironment e = env;
+        const QString h = tmp.filePath(QStringLiteral("ny%1").arg(i));
+        QDir().mkpath(h);
+        e.insert(QStringLiteral("HOME"), h);
+        return e;
+    };
 
-    // A first start of each, not counted, fills the file caches and gives the sizes.
-    const QStringList sizes = koer(selv, {QStringLiteral("--en")}).sizes;
-    koer(bar, sizes);
-    QList<double> spilMs, barMs;
-    QList<qint64> spilKb, barKb, spilletKb;
+    // A first start of each, not counted, fills the file caches and the data folder.
+    const QStringList spilArgs{QStringLiteral("--en"), beskrivelse};
+    koer(selv, spilArgs, env);
+    const QStringList samme{beskrivelse}, tom{beskrivelse, QStringLiteral("--tom")};
+    koer(bar, samme, env);
+    QList<double> spilMs, foersteMs, sammeMs, tomMs;
+    QList<qint64> spilKb, senereKb, foersteKb, sammeKb, tomKb;
+    const QString loadFoer = belastning();
     for (int i = 0; i < runder; ++i) {
-        const Maaling s = koer(selv, {QStringLiteral("--en")});
-        const Maaling b = koer(bar, sizes);
-        spilMs.append(s.ms);
-        spilKb.append(s.kb);
-        spilletKb.append(s.spilletKb);
-        barMs.append(b.ms);
-        barKb.append(b.kb);
+        const Maaling s = koer(selv, spilArgs, env);
+        const Maaling b = koer(bar, samme, env);
+        const Maaling f = koer(selv, spilArgs, foersteEnv(i));
+        const Maaling t = koer(bar, tom, env);
+        spilMs << s.ms;
+        spilKb << s.kb;
+        senereKb << s.senereKb;
+        sammeMs << b.ms;
+        sammeKb << b.kb;
+        foersteMs << f.ms;
+        foersteKb << f.kb;
+        tomMs << t.ms;
+        tomKb << t.kb;
     }
-    std::printf("%d runder, median (vinduer %s):\n", runder, qPrintable(sizes.join(' ')));
-    std::printf("  start til foerste billede: tavlix %.1f ms, bar Qt %.1f ms, forhold %.2f\n",
-                median(spilMs), median(barMs), median(spilMs) / median(barMs));
-    std::printf("  hukommelse (VmHWM): tavlix %.0f kB, bar Qt %.0f kB, forhold %.2f\n",
-                median(spilKb), median(barKb), median(spilKb) / median(barKb));
-    std::printf("  efter tre ord spillet til ende: tavlix %.0f kB\n", median(spilletKb));
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
+    std::printf("%s: %d runder, median; belastning (1, 5, 15 min) foer %s, efter %s\n",
+                qPrintable(platform.section(u':', 0, 0)), runder, qPrintable(loadFoer),
+                qPrintable(belastning()));
+    const double bMs = median(sammeMs), bKb = median(sammeKb);
+    std::printf("  start til begge vinduers foerste billede: tavlix %.1f ms, samme tekster bart "
+                "%.1f ms (forhold %.2f), tomme vinduer %.1f ms; foerste start %.1f ms\n",
+                median(spilMs), bMs, median(spilMs) / bMs, median(tomMs), median(foersteMs));
+    std::printf("  hukommelse (VmHWM) ved foerste billede: tavlix %.0f kB, samme tekster bart "
+                "%.0f kB (forhold %.2f), tomme vinduer %.0f kB; foerste start %.0f kB\n",
+                median(spilKb), bKb, median(spilKb) / bKb, median(tomKb), median(foersteKb));
+    std::printf("  hukommelse (VmHWM) 3 s senere: tavlix %.0f kB\n", median(senereKb));
     return 0;
 }
 
@@ -122,7 +207,7 @@ int sammenlign(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     Spilgang::laptopSkaerm();
-    if (argc > 1 && QByteArrayView(argv[1]) == "--en")
+    if (argc > 2 && QByteArrayView(argv[1]) == "--en")
         return enStart(argc, argv);
     return sammenlign(argc, argv);
 }

@@ -41,12 +41,11 @@ inline void startSpil(TavlixVinduer& vinduer, const QString& rod) {
     s.AtavlixExecute();
 }
 
-// Plays a new word to its end: every consonant left in turn, the rest guessed whole.
-// hjulTrin makes one step of the turning wheel (the clock's tick and what follows it).
-inline void spilOrdet(TavlixVinduer& vinduer, const std::function<void()>& hjulTrin) {
+// Plays the word under way to its end: every consonant left in turn, the rest guessed
+// whole. hjulTrin makes one step of the turning wheel (the clock's tick and what follows).
+inline void spilTilEnde(TavlixVinduer& vinduer, const std::function<void()>& hjulTrin) {
     Spilstyring& styring = *vinduer.styring;
     TavlixSpil& s = styring.spil();
-    s.nytOrdKnapClick();
     for (int trin = 0; trin < 200 && !s.spilKanGemmes; ++trin) {
         while (styring.hjulUr().isActive())
             hjulTrin();

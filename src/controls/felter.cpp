@@ -4,9 +4,6 @@
 #include "rulbar.h"
 
 #include <QPointer>
-#include <QScopeGuard>
-
-#include <utility>
 
 TFelter::TFelter(QWidget* parent) : TPropVar(parent), FFeltRamme(std::make_unique<TXFeltRamme>()) {
     FFeltRamme->SetFarveFelt(true);
@@ -240,24 +237,11 @@ void TFelter::Paint(TCanvas& Can) {
         FRulBar->Paint(Can);
 }
 
+// Queued, not painted at once: the changes of one command, in every grid of a
+// window, reach the screen together in that window's next frame.
 void TFelter::TegnStraks(const QRegion& Region) {
-    if (FSamler)
-        FSamlet += Region;
-    else if (isVisible() && updatesEnabled() && !Region.isEmpty())
-        repaint(Region);
-}
-
-void TFelter::TegnSamlet(const std::function<void()>& Aendring) {
-    if (FSamler) {
-        Aendring();
-        return;
-    }
-    FSamler = true;
-    const auto slut = qScopeGuard([this] {
-        FSamler = false;
-        TegnStraks(std::exchange(FSamlet, QRegion()));
-    });
-    Aendring();
+    if (!Region.isEmpty())
+        update(Region);
 }
 
 void TFelter::MalFelt(int i) {

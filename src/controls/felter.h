@@ -73,17 +73,14 @@ protected:
     void Paint(TCanvas& Can) override;
     void Beregn() override;
 
-    // Paints field i again at once, and nothing else of the control.
+    // Paints field i again, and nothing else of the control.
     void MalFelt(int i);
-    // Paints every visible field again at once.
+    // Paints every visible field again.
     void MalFelter();
-    // The one way to paint part of the control again: at once, limited to Region,
-    // and in full there (background, frames, pictures and texts), so nothing of
-    // the old pixels shows through.
+    // The one way to paint part of the control again: limited to Region, and in full
+    // there (background, frames, pictures and texts), so nothing of the old pixels
+    // shows through. The paint comes with the window's next frame.
     void TegnStraks(const QRegion& Region);
-    // Runs Aendring with the paints it makes at once gathered into one paint at its
-    // end: several changes reach the screen as one frame.
-    void TegnSamlet(const std::function<void()>& Aendring);
     // Lengthens the field array to hold field n.
     void SikrFelt(int n);
     bool GyldigFelt(int n) const { return n >= 0 && n < FFelt.size(); }
@@ -105,9 +102,6 @@ private:
     bool FBrugOverFarve = false;
     bool FBrugOmrids = false;
     int FStartNr = 0;
-    // Inside TegnSamlet: what is to be painted at its end.
-    bool FSamler = false;
-    QRegion FSamlet;
 
 protected:
     int FAntalIalt = 0;

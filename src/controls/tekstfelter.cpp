@@ -3,10 +3,15 @@
 #include "canvas.h"
 #include "compotekst.h"
 #include "gittertilgang.h"
+#include "rulbar.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
+
+#include <memory>
 
 TBitmapFelter::TBitmapFelter(QWidget* parent)
     : TFelter(parent), FFeltBitmap(std::make_unique<TFeltBit>()) {
@@ -103,13 +108,40 @@ void TTekstFelter::SetTekstListe(const QStringList& v) {
 
 void TTekstFelter::SetCompoTekst(TCompoTekst* v) {
     FCompoTekst = v;
+    FCache.clear();
     if (v)
         // The style belongs to the form and may outlive the grid.
         v->SetOnChange([self = QPointer<TTekstFelter>(this)](TCompoTekst*) {
-            if (self)
+            if (self) {
+                self->FCache.clear();
                 self->update();
+            }
         });
     update();
+}
+
+void TTekstFelter::SetFeltCache(bool v) {
+    FFeltCache = v;
+    FCache.clear();
+}
+
+void TTekstFelter::Beregn() {
+    TBitmapFelter::Beregn();
+    FCache.clear();
+}
+
+// A new design comes as a new palette or style; the system colours are read in the paint.
+void TTekstFelter::changeEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+        FCache.clear();
+        break;
+    default:
+        break;
+    }
+    TBitmapFelter::changeEvent(event);
 }
 
 void TTekstFelter::SaetTekst(int Nr, const QString& S) {
@@ -175,9 +207,68 @@ void TTekstFelter::TegnTekst(TCanvas& Can, int i) {
 }
 
 void TTekstFelter::Paint(TCanvas& Can) {
-    TBitmapFelter::Paint(Can);
-    if (!FCompoTekst)
+    const QTransform t = Can.Painter()->deviceTransform();
+    if (!FFeltCache || t.type() != QTransform::TxScale || FFelt.size() < FAntalFelter) {
+        TBitmapFelter::Paint(Can);
+        if (!FCompoTekst)
+            return;
+        for (int i = 0; i < FAntalFelter; ++i)
+            TegnTekst(Can, i);
         return;
+    }
+    TPropVar::Paint(Can);
+    if (RulBar())
+        RulBar()->Paint(Can);
     for (int i = 0; i < FAntalFelter; ++i)
+        TegnFeltCachet(Can, i, t);
+}
+
+void TTekstFelter::TegnFeltCachet(TCanvas& Can, int i, const QTransform& t) {
+    const TFelt& felt = FFelt[i];
+    const QRectF logisk(felt.YR.Left, felt.YR.Top, felt.YR.Width() + 1, felt.YR.Height() + 1);
+    const QRect maal = t.mapRect(logisk).toAlignedRect();
+    const int k = i + StartNr();
+    const QString tekst = k >= 0 && k < FTekstListe.size() ? FTekstListe[k] : QString();
+    // The system colours come from the application's palette, which a design replaces.
+    const QString noegle = tekst + QStringLiteral("\x1f%1 %2 %3 %4 %5 %6")
+                                       .arg(QGuiApplication::palette().cacheKey())
+                                       .arg(felt.FSit)
+                                       .arg(logisk.width())
+                                       .arg(logisk.height())
+                                       .arg(t.m11())
+                                       .arg(t.m22());
+    QImage* billede = FCache.object(noegle);
+    if (!billede) {
+        auto nyt = std::make_unique<QImage>(maal.size(), QImage::Format_ARGB32_Premultiplied);
+        nyt->fill(Qt::transparent);
+        QPainter p(nyt.get());
+        p.setRenderHints(Can.Painter()->renderHints());
+        // Drawn at whole device pixels: the same picture serves every field.
+        p.scale(t.m11(), t.m22());
+        p.translate(-logisk.topLeft());
+        TCanvas can(&p);
+        TegnFelt(can, i);
+        TegnBitmap(can, i);
+        if (FCompoTekst && k >= 0 && k < FTekstListe.size())
+            FCompoTekst->SkrivTekst(can, felt.IR, Font(), tekst, felt.FSit);
+        p.end();
+        billede = nyt.get();
+        const int kb = int(nyt->sizeInBytes() / 1024) + 1;
+        if (!FCache.insert(noegle, nyt.release(), kb))
+            billede = nullptr;
+    }
+    if (!billede) {
+        TegnFelt(Can, i);
+        TegnBitmap(Can, i);
         TegnTekst(Can, i);
+        return;
+    }
+    QPainter* p = Can.Painter();
+    p->save();
+    // In device pixels: what is left after a reset is the painter's redirection (a widget
+    // rendered into another painter), undone too.
+    p->resetTransform();
+    p->setWorldTransform(p->deviceTransform().inverted());
+    p->drawImage(maal.topLeft(), *billede);
+    p->restore();
 }

@@ -4,6 +4,8 @@
 #include "feltbit.h"
 #include "felter.h"
 
+#include <QCache>
+#include <QImage>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -71,13 +73,26 @@ public:
     int TekstHojde() const;
     int TekstBredde() const;
 
+    // Painted scaled (the board on a screen of its own), each field's frame, picture
+    // and text are drawn once per item, state and scale and then copied: a grid whose
+    // items move through its fields (the wheel) moves pictures instead of shaping
+    // large text at every step. Unscaled painting is direct.
+    void SetFeltCache(bool v);
+
 protected:
+    void Beregn() override;
+    void changeEvent(QEvent* event) override;
     void Paint(TCanvas& Can) override;
     void TegnTekst(TCanvas& Can, int i);
 
 private:
     void SaetTekst(int Nr, const QString& S);
+    // Field i painted from the cache through the scaling transform t.
+    void TegnFeltCachet(TCanvas& Can, int i, const QTransform& t);
 
     QStringList FTekstListe;
     QPointer<TCompoTekst> FCompoTekst;
+    bool FFeltCache = false;
+    // Rendered fields by item text, state, size and scale; the cost is in kB.
+    QCache<QString, QImage> FCache{32 * 1024};
 };

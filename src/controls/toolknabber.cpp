@@ -17,10 +17,8 @@ void TToolMus::AktivFelt(int FeltNr, bool Aktiv) {
 }
 
 void TToolMus::SetStartNrAktiv(int Start, int FeltNr) {
-    TegnSamlet([&] {
-        SetStartNr(Start);
-        AktivFelt(FeltNr, true);
-    });
+    SetStartNr(Start);
+    AktivFelt(FeltNr, true);
 }
 
 void TToolMus::MouseDown(Qt::MouseButton Button, int X, int Y) {

@@ -212,25 +212,26 @@ void TXFelter::TegnFelt(TCanvas& Can, int i) {
 void TXFelter::TegnCelle(int i) {
     if (!CompoMade || !ErCelle(i))
         return;
-    FCelleRekt = FFelt[i].YR.ToQRectInclusive();
-    repaint(FCelleRekt);
-    FCelleRekt = QRect();
+    const QRect celle = FFelt[i].YR.ToQRectInclusive();
+    FCeller += celle;
+    update(celle);
 }
 
 void TXFelter::paintEvent(QPaintEvent* event) {
-    FMaleRekt = event->rect();
+    FMaleOmraade = event->region();
     TPropVar::paintEvent(event);
+    FCeller = QRegion();
 }
 
 void TXFelter::Paint(TCanvas& Can) {
     FTegnCeller.clear();
-    const bool kunCeller = CompoMade && !FCelleRekt.isNull() && FCelleRekt.contains(FMaleRekt);
+    const bool kunCeller = CompoMade && !FCeller.isEmpty() && (FMaleOmraade - FCeller).isEmpty();
     if (kunCeller) {
         // A cell repaint: the layout and the content rectangle stay as they are.
         TGrundFelt::Paint(Can);
         TegnGrund(Can);
         for (int i = 0; i < AntalCeller(); ++i)
-            if (FFelt[i].YR.ToQRectInclusive().intersects(FMaleRekt))
+            if (FMaleOmraade.intersects(FFelt[i].YR.ToQRectInclusive()))
                 FTegnCeller.append(i);
     } else {
         TPropVar::Paint(Can);

@@ -60,7 +60,8 @@ protected:
     void Beregn() override;
     void paintEvent(QPaintEvent* event) override;
     void Paint(TCanvas& Can) override;
-    // Repaints cell i at once, frame, bitmap and text, and nothing else of the control.
+    // Repaints cell i, frame, bitmap and text, and nothing else of the control, with
+    // the window's next frame.
     void TegnCelle(int i);
     bool ErCelle(int i) const { return i >= 0 && i < FFelt.size(); }
     // The laid-out cells: the array may be longer when a state was set beyond them.
@@ -81,8 +82,8 @@ private:
     bool FBrugAktivFarve = false;
     bool FBrugOverFarve = false;
     bool FBrugOmrids = false;
-    // Set while a cell repaint is under way: a paint of no more than this
-    // rectangle redraws only the cells in it, over the frame and background.
-    QRect FCelleRekt;
-    QRect FMaleRekt;
+    // The cells waiting for their repaint: a paint of no more than this region
+    // redraws only the cells in it, over the frame and background.
+    QRegion FCeller;
+    QRegion FMaleOmraade;
 };

@@ -432,6 +432,8 @@ void Tmainform::makeLayout() {
     pointliste->SetBrugAktivFarve(true);
     pointliste->SetRulFunktion(true);
     pointliste->SetNumLodret(true);
+    // The wheel moves its items through its fields at every step.
+    pointliste->SetFeltCache(true);
     under->addWidget(pointliste);
 
     PanelBogstaver = new QWidget(this);

@@ -1,15 +1,16 @@
 #include "spilstyring.h"
 
+#include "firststart.h"
 #include "fortryd.h"
 #include "kommando.h"
 #include "tavlixspil.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 Spilstyring::Spilstyring(const QString& root, RandomSource& random)
-    : m_folders(DataFolders::under(root)), m_nyRod(!QFileInfo::exists(m_folders.programDir)),
-      m_random(random) {
+    : m_folders(DataFolders::under(root)), m_nyRod(FirstStart::nyRod(m_folders)), m_random(random) {
+    if (m_nyRod)
+        FirstStart::begynd(m_folders);
     m_folders.create();
     m_hjulUr.setInterval(100);
     QObject::connect(&m_hjulUr, &QTimer::timeout, [this] { tik(); });

@@ -28,7 +28,8 @@ public:
     Spilstyring(const QString& root, RandomSource& random);
     ~Spilstyring() override;
 
-    // True when the root did not exist before: a first start.
+    // True when the root did not exist before, or its first filling was cut short: a
+    // first start.
     bool nyRod() const { return m_nyRod; }
     // Reads the options file; throws TavlixError when it cannot be read.
     void hentOptions();

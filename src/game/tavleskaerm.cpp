@@ -31,6 +31,10 @@ public:
         setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                        QPainter::SmoothPixmapTransform);
         setAlignment(Qt::AlignCenter);
+        // The view paints its background brush over all of it: no fill before that, which
+        // at full screen on a large screen is a good part of a wheel step.
+        viewport()->setAutoFillBackground(false);
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:

@@ -15,15 +15,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSplitter>
+#include <QStackedLayout>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -140,8 +141,15 @@ void Tinfoform::makeLayout() {
 
     Web = new QWidget;
     Web->setObjectName(QStringLiteral("Web"));
-    m_webLayout = new QVBoxLayout(Web);
-    m_webLayout->setContentsMargins(0, 0, 0, 0);
+    m_visning = new QStackedLayout(Web);
+    m_visning->setContentsMargins(0, 0, 0, 0);
+    Sider = new QTextBrowser;
+    Sider->setObjectName(QStringLiteral("Sider"));
+    // Every link passes through the window: the history, the web view or the browser.
+    Sider->setOpenLinks(false);
+    connect(Sider, &QTextBrowser::anchorClicked, this, &Tinfoform::linkKlikket);
+    connect(Sider, &QTextBrowser::highlighted, this, &Tinfoform::webMouseOver);
+    m_visning->addWidget(Sider);
     hoejreLayout->addWidget(ToolBar1);
     hoejreLayout->addWidget(Web, 1);
 
@@ -205,6 +213,11 @@ void Tinfoform::closeEvent(QCloseEvent* event) {
         Messages::error(e.message(), this);
     }
     QMainWindow::closeEvent(event);
+    // The web engine's memory goes with its view; the help pages stay.
+    if (event->isAccepted() && m_web) {
+        m_visning->setCurrentWidget(Sider);
+        m_web.reset();
+    }
 }
 
 void Tinfoform::showEvent(QShowEvent* event) {
@@ -213,12 +226,7 @@ void Tinfoform::showEvent(QShowEvent* event) {
         return;
     opstart = false;
     kopierHjaelp();
-    lavWeb();
     LoadStruktur(strukturnavn, QString());
-}
-
-void Tinfoform::foerApplikation() {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 // The shipped help comes into a data folder that lacks it; a structure that is there
@@ -239,25 +247,43 @@ void Tinfoform::setWebModul(const QString& sti) {
     webModulSti() = sti;
 }
 
-void Tinfoform::lavWeb() {
+// A module that could not be made is not tried again: what was missing stays missing.
+bool Tinfoform::lavWeb() {
+    if (m_web)
+        return true;
+    if (!m_webFejl.isEmpty())
+        return false;
     const QString sti =
         webModulSti().isEmpty() ? Modul::sti(QStringLiteral("tavlix_webview")) : webModulSti();
     QString fejl;
     if (auto* plugin = qobject_cast<InfoWebPlugin*>(Modul::indlaes(sti, fejl)))
         m_web = plugin->create(Web, fejl);
     if (!m_web) {
-        m_webFejl = QStringLiteral("Hjælpesiderne kan ikke vises. ") + fejl;
-        m_fejlLabel = new QLabel(m_webFejl);
-        m_fejlLabel->setWordWrap(true);
-        m_fejlLabel->setAlignment(Qt::AlignCenter);
-        m_webLayout->addWidget(m_fejlLabel);
-        return;
+        m_webFejl = QStringLiteral("Websider kan ikke vises i vinduet. ") + fejl;
+        return false;
     }
     m_web->onNavigation = [this](const QUrl& url) { return WebBeforeNavigate2(url); };
     m_web->onLoaded = [this](const QUrl& url, bool ok) { WebDocumentComplete(url, ok); };
     m_web->onHover = [this](const QUrl& url) { webMouseOver(url); };
     m_web->onNewWindow = [this](const QUrl&) { WebNewWindow2(); };
-    m_webLayout->addWidget(m_web->widget());
+    m_visning->addWidget(m_web->widget());
+    return true;
+}
+
+void Tinfoform::visWeb(const QUrl& url) {
+    if (lavWeb()) {
+        m_visning->setCurrentWidget(m_web->widget());
+        m_web->load(url);
+    } else if (WebBeforeNavigate2(url)) {
+        QDesktopServices::openUrl(url);
+    }
+}
+
+void Tinfoform::linkKlikket(const QUrl& url) {
+    if (url.isLocalFile())
+        naviger(url.toLocalFile());
+    else
+        visWeb(url);
 }
 
 void Tinfoform::LoadStruktur(const QString& aStrukturname, const QString& openNodetekst) {
@@ -325,9 +351,22 @@ void Tinfoform::StrukturClick() {
         naviger(fil);
 }
 
+// A help page shows at once in the page view; one that is missing says so there and
+// stays out of the history.
 void Tinfoform::naviger(const QString& fil) {
-    if (m_web)
-        m_web->load(QUrl::fromLocalFile(fil));
+    const QUrl url = QUrl::fromLocalFile(fil);
+    if (!WebBeforeNavigate2(url))
+        return;
+    m_visning->setCurrentWidget(Sider);
+    const bool findes = QFileInfo(fil).isFile();
+    if (!findes)
+        Sider->setHtml(QStringLiteral("<p>Siden \"%1\" findes ikke.</p>")
+                           .arg(QDir::toNativeSeparators(fil).toHtmlEscaped()));
+    else if (Sider->source() == url)
+        Sider->reload();
+    else
+        Sider->setSource(url, QTextDocument::HtmlResource);
+    WebDocumentComplete(url, findes);
 }
 
 void Tinfoform::aabnHistorik(int index) {
@@ -339,8 +378,7 @@ void Tinfoform::aabnHistorik(int index) {
 }
 
 void Tinfoform::fokusWeb() {
-    if (m_web)
-        m_web->widget()->setFocus();
+    m_visning->currentWidget()->setFocus();
     activateWindow();
 }
 
@@ -361,8 +399,8 @@ void Tinfoform::AgoExecute() {
     const QString fil = Struktur->model().Infomappe + tekst;
     if (!sideNavn(QUrl::fromLocalFile(fil)).isEmpty())
         naviger(fil);
-    else if (m_web)
-        m_web->load(soegeAdresse(tekst));
+    else
+        visWeb(soegeAdresse(tekst));
 }
 
 QString Tinfoform::sideNavn(const QUrl& url) const {

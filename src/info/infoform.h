@@ -7,20 +7,22 @@
 
 class InfoWeb;
 class QAction;
-class QLabel;
 class QLineEdit;
 class QSplitter;
+class QStackedLayout;
 class QStatusBar;
+class QTextBrowser;
 class QToolBar;
 class QToolButton;
-class QVBoxLayout;
 class TStruktur;
 class Turlform;
 class UrlHistorik;
 
-// The information window: the help structure's tree at the left, the chosen page in
-// a web view at the right, a history of visited pages and an address box. The web
-// view comes from a plugin loaded at the first showing; without it the window says so.
+// The information window: the help structure's tree at the left, the chosen page at
+// the right, a history of visited pages and an address box. The help pages are our
+// own plain HTML and show in a light text view at once; the web engine, from a plugin,
+// is loaded only for a web search asked for in the address box and freed when the
+// window closes. Without the plugin a web search opens in the default browser.
 class Tinfoform : public QMainWindow {
     Q_OBJECT
 public:
@@ -40,16 +42,13 @@ public:
     bool goToInfo(const QString& openNodetekst);
     // Opens history position index, as the history's own commands do.
     void aabnHistorik(int index);
-    // Gives the keyboard to the web view (or to the window without one).
+    // Gives the keyboard to the page shown.
     void fokusWeb();
     // Loads the search for the address box's text, or the page file it names.
     void AgoExecute();
 
     // The search service of the address box; the text goes into its key q.
     static QUrl soegeAdresse(const QString& tekst);
-    // To be called before the application object is made: the web engine, loaded
-    // later from a plugin, shares its graphics contexts with the application.
-    static void foerApplikation();
     // Where the web view's plugin is looked for; empty means the standard places.
     static void setWebModul(const QString& sti);
 
@@ -69,7 +68,10 @@ public:
     QToolBar* ToolBar1;
     QLineEdit* Edit;
     QToolButton* urlListeKnap;
+    // Holds the page view and, while a web page shows, the web view.
     QWidget* Web;
+    // The help pages' view.
+    QTextBrowser* Sider;
     QStatusBar* infoBar;
     QAction* Afirst;
     QAction* Aback;
@@ -77,10 +79,13 @@ public:
     QAction* Alast;
     QAction* Ago;
 
-    // The loaded view, or null before the first showing or when it is missing.
+    // The web view, from the first web search until the window closes; null otherwise.
     InfoWeb* web() const { return m_web.get(); }
-    // Why there is no view; empty when there is one or before the first showing.
+    // Why the web view could not be made; empty before the first try or when it was.
     QString webFejl() const { return m_webFejl; }
+    // Opens a page outside the help: in the web view, or without the web engine in
+    // the default browser.
+    void visWeb(const QUrl& url);
 
 signals:
     // A page finished loading, whether or not it entered the history.
@@ -97,7 +102,9 @@ private:
     void hentPlacering();
     void gemPlacering();
     void kopierHjaelp();
-    void lavWeb();
+    bool lavWeb();
+    // A link in a help page was clicked.
+    void linkKlikket(const QUrl& url);
     void StrukturClick();
     void aabnNode(bool fundet);
     void naviger(const QString& fil);
@@ -110,8 +117,7 @@ private:
 
     UrlHistorik& m_historik;
     Turlform* m_urlform = nullptr;
-    QVBoxLayout* m_webLayout = nullptr;
-    QLabel* m_fejlLabel = nullptr;
+    QStackedLayout* m_visning = nullptr;
     std::unique_ptr<InfoWeb> m_web;
     QString m_webFejl;
     bool m_dokument = false;

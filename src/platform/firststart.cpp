@@ -1,14 +1,37 @@
 #include "firststart.h"
 
 #include "datafolders.h"
+#include "fileops.h"
 #include "messages.h"
 #include "shippeddata.h"
 #include "tavlixerror.h"
 #include "textfile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace FirstStart {
+
+namespace {
+
+QString maerke(const DataFolders& folders) {
+    return folders.programDir + QStringLiteral("/.tavlix-fyldes");
+}
+
+} // namespace
+
+bool nyRod(const DataFolders& folders) {
+    return !QFileInfo::exists(folders.programDir) || QFileInfo::exists(maerke(folders));
+}
+
+void begynd(const DataFolders& folders) {
+    FileOps::createFolder(folders.programDir);
+    QFile f(maerke(folders));
+    if (!f.open(QIODevice::WriteOnly))
+        throw TavlixError(QStringLiteral("Filen \"%1\" kan ikke oprettes.")
+                              .arg(QDir::toNativeSeparators(f.fileName())));
+}
 
 QStringList fill(const DataFolders& folders, const QString& templateDir) {
     const QStringList copied = ShippedData::copyTree(templateDir, folders.programDir);
@@ -20,13 +43,16 @@ QStringList fill(const DataFolders& folders, const QString& templateDir) {
             TextFile::write(folders.optFilnavn, lines);
         }
     }
+    QFile::remove(maerke(folders));
     return copied;
 }
 
 void fillShipped(const DataFolders& folders) {
     const QString templateDir = ShippedData::subfolder(QString::fromUtf16(templateName));
-    if (templateDir.isEmpty())
+    if (templateDir.isEmpty()) {
+        QFile::remove(maerke(folders));
         return;
+    }
     try {
         fill(folders, templateDir);
     } catch (const TavlixError& e) {

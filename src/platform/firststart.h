@@ -13,10 +13,16 @@ namespace FirstStart {
 // The subfolder of the shipped data that holds the starting content.
 inline constexpr char16_t templateName[] = u"Tavlixmappe";
 
+// True for a root that does not exist yet, and for one whose filling was cut short
+// (the program ended in the middle of it): that filling is done again.
+bool nyRod(const DataFolders& folders);
+// Makes the root, marked as being filled until fill() has run to its end.
+void begynd(const DataFolders& folders);
+
 // Copies templateDir into the root without overwriting anything, then makes the
 // remembered participant file, a bare name in the shipped options, a full path in
-// the root's participant folder. Returns the copied files relative to the root.
-// Throws TavlixError.
+// the root's participant folder; then the root is no longer marked as being filled.
+// Returns the copied files relative to the root. Throws TavlixError.
 QStringList fill(const DataFolders& folders, const QString& templateDir);
 
 // fill() from the shipped starting content; nothing when the program ships none.

@@ -22,6 +22,30 @@ QString canonical(const QString& path) {
     return c.isEmpty() ? QDir::cleanPath(path) : c;
 }
 
+// Written under a name of its own and renamed when whole, so an interrupted copy
+// never leaves a part of a file under its real name; renaming never overwrites. No
+// flush to disk for each file (QFile::copy makes one): the template is the program's
+// own and a first start interrupted is done again (FirstStart).
+void kopier(const QString& fra, const QString& til) {
+    const auto fejl = [&til] {
+        return TavlixError(
+            QStringLiteral("Filen \"%1\" kan ikke oprettes.").arg(QDir::toNativeSeparators(til)));
+    };
+    QFile ind(fra);
+    QFile ud(til + QStringLiteral(".kopi"));
+    if (!ind.open(QIODevice::ReadOnly) || !ud.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw fejl();
+    const QByteArray bytes = ind.readAll();
+    const bool skrevet = ud.write(bytes) == bytes.size() && ind.error() == QFile::NoError;
+    ud.close();
+    if (!skrevet || ud.error() != QFile::NoError || !ud.rename(til)) {
+        ud.remove();
+        throw fejl();
+    }
+    // Installed files are read-only; the user's copies are theirs to edit.
+    QFile::setPermissions(til, QFile::permissions(fra) | QFile::WriteOwner | QFile::ReadOwner);
+}
+
 } // namespace
 
 QString buildTreeOf(const QString& programDir) {
@@ -81,11 +105,7 @@ QStringList copyTree(const QString& source, const QString& target) {
         if (info.exists() || info.isSymLink())
             continue;
         FileOps::createFolder(info.absolutePath());
-        if (!QFile::copy(from.filePath(rel), to))
-            throw TavlixError(QStringLiteral("Filen \"%1\" kan ikke oprettes.")
-                                  .arg(QDir::toNativeSeparators(to)));
-        // Installed files are read-only; the user's copies are theirs to edit.
-        QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner | QFile::ReadOwner);
+        kopier(from.filePath(rel), to);
         copied.append(rel);
     }
     return copied;

@@ -332,14 +332,23 @@ void TstFelter::tekstFeltPaintsOnlyItsField() {
     QVERIFY(visFaerdig(g));
     PaintLog log(&g);
     g.TekstFelt(10, QStringLiteral("A"));
-    // At once, and only field 7 (item 10).
+    // In the next frame, and only field 7 (item 10).
+    QCOMPARE(log.regions.size(), 0);
+    QCoreApplication::processEvents();
     QCOMPARE(log.regions.size(), 1);
     QCOMPARE(log.regions[0], feltRegion(g, 7));
     QCOMPARE(g.TekstListe()[10], QStringLiteral("A"));
     // Outside the window: only stored.
     g.TekstFelt(15, QStringLiteral("B"));
     g.TekstFelt(2, QStringLiteral("C"));
+    QCoreApplication::processEvents();
     QCOMPARE(log.regions.size(), 1);
+    // Several fields written in one go reach the screen in one paint.
+    g.TekstFelt(3, QStringLiteral("D"));
+    g.TekstFelt(5, QStringLiteral("E"));
+    QCoreApplication::processEvents();
+    QCOMPARE(log.regions.size(), 2);
+    QCOMPARE(log.regions[1], feltRegion(g, 0) + feltRegion(g, 2));
 }
 
 void TstFelter::startNrPaintsOnlyTheFields() {
@@ -356,6 +365,7 @@ void TstFelter::startNrPaintsOnlyTheFields() {
     QRegion alle;
     for (int i = 0; i < 8; ++i)
         alle += feltRegion(g, i);
+    QCoreApplication::processEvents();
     QCOMPARE(log.regions.size(), 1);
     QCOMPARE(log.regions[0], alle);
     QCOMPARE(nyt, 1);
@@ -383,6 +393,7 @@ void TstFelter::tekstFeltPixelsMatchFullPaint() {
     g.SetTekstListe(QStringList(30, before));
     QVERIFY(visFaerdig(g));
     g.TekstFelt(4, after);
+    QCoreApplication::processEvents();
     const QImage skaerm =
         g.screen()->grabWindow(g.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage fuld = render(g);
@@ -455,10 +466,11 @@ void TstFelter::laidOutBeforeAnyPaint() {
     QCOMPARE(l.Felt()[2].YR, felt);
     QTest::mouseClick(&l, Qt::LeftButton, {}, midt(l, 2));
     QCOMPARE(klik, QList<int>{2});
-    // An item added and written at once is drawn at once, in its own field.
+    // An item added and written at once is drawn in the next frame, in its own field.
     PaintLog log(&l);
     l.NytFelt(false);
     l.TekstFelt(3, QStringLiteral("Ny"));
+    QCoreApplication::processEvents();
     QCOMPARE(log.regions.size(), 1);
     QVERIFY(log.regions[0].contains(l.Felt()[3].YR.ToQRectInclusive()));
 }

@@ -339,6 +339,7 @@ void TstFelterKnap::stateRoutinesFromCode() {
     f.g->EnabledFelt(2, true);
     f.g->EnabledFelt(2, true);
     QCOMPARE(f.sit(2), siNormal);
+    QCoreApplication::processEvents();
     QCOMPARE(log.regions.size(), 1);
     QCOMPARE(log.regions[0], feltRegion(*f.g, 2));
 }

@@ -1,6 +1,8 @@
 #include "toolknabber.h"
 #include "tst_felter_util.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -56,6 +58,7 @@ private slots:
     void aktivFelt();
     void tabStopPressTakesFocusFirst();
     void wheelStepPaintsOnce();
+    void scaledFieldsFromCache();
 };
 
 void TstFelterTool::toolDownFieldIsLiftedDuringPress() {
@@ -290,6 +293,7 @@ void TstFelterTool::wheelStepPaintsOnce() {
     QRegion alle;
     for (int i = 0; i < 8; ++i)
         alle += feltRegion(*f.g, i);
+    QCoreApplication::processEvents();
     QCOMPARE(log.regions, QList<QRegion>{alle});
     QCOMPARE(topVedMaling, QList<int>{siAktiv});
     QCOMPARE(f.aktive(), QList<int>{0});
@@ -298,3 +302,62 @@ void TstFelterTool::wheelStepPaintsOnce() {
 
 QTEST_MAIN(TstFelterTool)
 #include "tst_felter_tool.moc"
+
+// Painted scaled (the board full screen), the wheel's fields are pictures drawn once per
+// item and state: they show what a direct paint shows, within the half pixel a picture
+// is moved to whole pixels, and a new design is drawn anew.
+void TstFelterTool::scaledFieldsFromCache() {
+    Liste f(8, 1);
+    TCompoTekst stil;
+    stil.SetFontAktiv(TFont(QStringLiteral("DejaVu Sans"), 20, clBlack));
+    f.g->SetFont(TFont(QStringLiteral("DejaVu Sans"), 20, clBlack));
+    f.g->SetCompoTekst(&stil);
+    f.g->SetRulFunktion(true);
+    f.g->SetBrugAktivFarve(true);
+    f.g->FeltRamme()->SetFeltFarve(clBtnFace);
+    f.g->SetAntalIalt(40);
+    QStringList punkter;
+    for (int i = 1; i <= 36; ++i)
+        punkter << QString::number(i * 50);
+    f.g->SetTekstListe(punkter);
+    f.g->AktivFelt(0, true);
+    const double skala = 2.7;
+    auto tegn = [&] {
+        QImage img((QSizeF(f.g->size()) * skala).toSize(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p.scale(skala, skala);
+        f.g->render(&p);
+        return img;
+    };
+    auto forskellige = [](const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 96;
+        return double(n) / (a.width() * a.height());
+    };
+    const QImage direkte = tegn();
+    f.g->SetFeltCache(true);
+    const QImage cachet = tegn();
+    QVERIFY2(forskellige(direkte, cachet) < 0.02,
+             qPrintable(QString::number(forskellige(direkte, cachet))));
+    QCOMPARE(tegn(), cachet); // the second paint copies the same pictures
+    // A step moves the items: each field shows its new item.
+    f.g->SetStartNr(5);
+    f.g->SetFeltCache(false);
+    const QImage flyttet = tegn();
+    f.g->SetFeltCache(true);
+    QVERIFY(forskellige(flyttet, tegn()) < 0.02);
+    // A new design: the field colour follows the palette at once.
+    const QPalette foer = QApplication::palette();
+    QPalette pal = foer;
+    pal.setColor(QPalette::Button, Qt::red);
+    QApplication::setPalette(pal);
+    const QImage roed = tegn();
+    QApplication::setPalette(foer);
+    const TRect felt = f.g->Felt()[3].YR;
+    const QPoint inde = (QPointF(felt.Left + 3, felt.Top + 3) * skala).toPoint();
+    QCOMPARE(QColor(roed.pixel(inde)), QColor(Qt::red));
+}

@@ -343,6 +343,8 @@ void TstSkema::tekstFelt() {
     s.installEventFilter(&m);
     s.TekstFelt(5, "Ny");
     QCOMPARE(s.TekstListe(), QStringList({"a", "b", "", "", "", "Ny"}));
+    QVERIFY(m.rekt.isEmpty()); // painted with the next frame
+    QCoreApplication::processEvents();
     QCOMPARE(m.rekt, QList<QRect>{s.Felt()[5].YR.ToQRectInclusive()});
 
     // What the cell repaint left on screen is what a full paint gives.
@@ -354,6 +356,7 @@ void TstSkema::tekstFelt() {
     s.TekstFelt(8, "uden for");
     s.TekstFelt(-1, "ingen");
     s.TekstFelt(0, QString(300, 'x'));
+    QCoreApplication::processEvents();
     s.removeEventFilter(&m);
     QCOMPARE(s.TekstListe().size(), 9);
     QCOMPARE(s.TekstListe()[8], "uden for");

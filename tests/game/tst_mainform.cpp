@@ -518,8 +518,10 @@ void TstMainform::hjultrinMalesEnGang() {
             return false;
         }
     } top(m.pointliste);
-    for (int start = 1; start <= 3; ++start)
+    for (int start = 1; start <= 3; ++start) {
         m.setStartNr(start);
+        QCoreApplication::processEvents();
+    }
     QCOMPARE(top.sit, (QList<int>{siAktiv, siAktiv, siAktiv}));
     QCOMPARE(m.pointliste->StartNr(), 3);
 }

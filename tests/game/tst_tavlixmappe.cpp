@@ -9,6 +9,7 @@
 #include "textfile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -188,6 +189,33 @@ private slots:
         QCOMPARE(o.optDeltagerfil, d.deltagerDir + "/Familien.txt");
         QVERIFY(QFile::exists(o.optDeltagerfil));
         QCOMPARE(o.lydIndex6, 2);
+    }
+
+    // A first filling cut short (the program ended in the middle of it) is done again at
+    // the next start, over the part-written file; a root filled to the end never again.
+    void afbrudtFyldning() {
+        QTemporaryDir tmp;
+        const DataFolders d = DataFolders::under(tmp.filePath("Tavlixmappe"));
+        QVERIFY(FirstStart::nyRod(d));
+        FirstStart::begynd(d);
+        d.create();
+        QVERIFY(QFile::copy(m_mappe + "/Emner1/Dyr.txt", d.emneDir1 + "/Dyr.txt"));
+        QFile halv(d.optFilnavn + ".kopi");
+        QVERIFY(halv.open(QIODevice::WriteOnly));
+        halv.write("Iceberg");
+        halv.close();
+        QVERIFY(FirstStart::nyRod(d));
+
+        const QStringList kopieret = FirstStart::fill(d, m_mappe);
+        QVERIFY(!kopieret.contains("Emner1/Dyr.txt"));
+        QVERIFY(kopieret.contains("Options/Options.txt"));
+        TavlixOptions o;
+        QVERIFY(OptionsFile::read(d.optFilnavn, o));
+        QCOMPARE(o.optDeltagerfil, d.deltagerDir + "/Familien.txt");
+        QDirIterator rester(d.programDir, {"*.kopi"}, QDir::Files | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+        QVERIFY(!rester.hasNext());
+        QVERIFY(!FirstStart::nyRod(d));
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QCommandLinkButton>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextBrowser>
 
 // A whole game on the real windows, played with the mouse and the keyboard only.
 class TstWholegame : public QObject {
@@ -167,7 +168,9 @@ void TstWholegame::hjaelp() {
     QVERIFY(info.isVisible());
     QCOMPARE(info.windowTitle(), QString("tavlix"));
     QCOMPARE(valgt(), info.Struktur->model().rodder().front()->tekst);
-    QVERIFY(!info.webFejl().isEmpty());
+    // The help pages need no web engine.
+    QVERIFY(!info.web());
+    QVERIFY(!info.Sider->toPlainText().isEmpty());
     info.close();
 
     QTest::mouseClick(f.v->egenskabsform->infoKnap, Qt::LeftButton);

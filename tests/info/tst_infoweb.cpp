@@ -6,26 +6,25 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 namespace {
 
-// Each target at a fixed place, so the pointer can be put over it.
 const char* startSide = R"(<!DOCTYPE html>
-<html><head><meta charset="utf-8"><title>Velkommen</title>
-<style>body{margin:0} .p{position:absolute;left:0;width:120px;height:40px;margin:0;display:block}</style>
-</head><body>
-<a class="p" style="top:0" href="Emner.html">Emner</a>
-<a class="p" style="top:100px" href="Under.html"><img style="width:120px;height:40px" alt="billede"></a>
-<p class="p" style="top:200px">Almindelig tekst</p>
-<a class="p" style="top:300px" href="Under.html" target="_blank">Nyt vindue</a>
+<html><head><meta charset="utf-8"><title>Velkommen</title></head><body>
+<p><a href="Emner.html">Emner</a></p>
+<p><a href="Under.html"><img src="billede.png" width="120" height="40" alt="billede"></a></p>
+<p>Almindelig tekst</p>
+<p><a href="Under.html" target="_blank">Nyt vindue</a></p>
 </body></html>)";
-
-const QPoint overLink(60, 20), overBillede(60, 120), overTekst(60, 220), overNyt(60, 320);
 
 void skriv(const QString& sti, const QByteArray& bytes) {
     QFile f(sti);
@@ -35,6 +34,8 @@ void skriv(const QString& sti, const QByteArray& bytes) {
 
 } // namespace
 
+// The help pages show at once in the page view; the web engine comes only for a web
+// search and goes when the window closes.
 class TstInfoWeb : public QObject {
     Q_OBJECT
 
@@ -43,9 +44,26 @@ class TstInfoWeb : public QObject {
     std::unique_ptr<Tinfoform> info;
     QList<QUrl> navigationer;
 
-    QWidget* flade() { return info->web()->widget()->focusProxy(); }
-    // Waits for the next completed page.
-    bool vent(QSignalSpy& spy) { return spy.wait(30000); }
+    // Where the page view shows a text, or the picture, in its viewport.
+    QPoint over(const QString& tekst) const {
+        QTextCursor c = info->Sider->document()->find(tekst);
+        c.setPosition(c.selectionStart());
+        return info->Sider->cursorRect(c).center() + QPoint(6, 0);
+    }
+    QPoint overBillede() const {
+        const QTextDocument* doc = info->Sider->document();
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().isImageFormat()) {
+                    QTextCursor c(info->Sider->document());
+                    c.setPosition(it.fragment().position());
+                    const QRect r = info->Sider->cursorRect(c);
+                    return QPoint(r.left() + 60, r.bottom() - 20);
+                }
+            }
+        }
+        return {};
+    }
 
 private slots:
     void initTestCase() {
@@ -54,23 +72,16 @@ private slots:
         skriv(mappe + "/struktur.txt", "Start\r\nEmner\r\n\tUnder\r\nMangler\r\n");
         skriv(mappe + "/data.txt", "0Start\r\n1Emner\r\n0Under\r\n0Mangler\r\n");
         skriv(mappe + "/tekstfiler/Start.html", startSide);
+        QImage billede(120, 40, QImage::Format_RGB32);
+        billede.fill(Qt::darkBlue);
+        QVERIFY(billede.save(mappe + "/tekstfiler/billede.png"));
         for (const char* side : {"Emner", "Under"})
             skriv(mappe + "/tekstfiler/" + side + ".html",
                   QByteArray("<!DOCTYPE html><meta charset=\"utf-8\"><title>") + side +
                       "</title><p>" + side);
     }
 
-    void missingHelper() {
-        qputenv("QTWEBENGINE_PROCESS_PATH", "/findes/ikke/QtWebEngineProcess");
-        UrlHistorik h;
-        Tinfoform uden(dir.path(), dir.path(), h);
-        uden.show();
-        qunsetenv("QTWEBENGINE_PROCESS_PATH");
-        QVERIFY(!uden.web());
-        QVERIFY(uden.webFejl().contains("hjælpeprogram"));
-    }
-
-    void firstPageEntersHistory() {
+    void firstPageAtOnce() {
         info = std::make_unique<Tinfoform>(dir.path(), dir.path(), historik);
         // Only the help pages load: every other address is recorded and refused.
         info->tilladNavigation = [this](const QUrl& url) {
@@ -79,86 +90,128 @@ private slots:
         };
         QSignalSpy spy(info.get(), &Tinfoform::dokumentKomplet);
         info->show();
-        QVERIFY2(info->web(), qPrintable(info->webFejl()));
-        QVERIFY(vent(spy));
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!info->web()); // no web engine for the help pages
+        QVERIFY(info->Sider->isVisible());
+        QVERIFY(info->Sider->toPlainText().contains("Almindelig tekst"));
         // Its title is no file name, yet it enters the history under its own name.
         QCOMPARE(historik.sider(), QStringList{"Start.html"});
         QCOMPARE(info->Edit->text(), "Start.html");
         QCOMPARE(info->windowTitle(), "tavlix");
+        QVERIFY(QTest::qWaitForWindowExposed(info.get()));
     }
 
     void hover_data() {
-        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<QString>("hvor");
         QTest::addColumn<QString>("status");
-        QTest::newRow("link") << overLink << "Emner.html";
-        QTest::newRow("picture in a link") << overBillede << "Under.html";
-        QTest::newRow("plain text") << overTekst << "";
+        QTest::newRow("link") << "Emner"
+                              << "Emner.html";
+        QTest::newRow("picture in a link") << "billede"
+                                           << "Under.html";
+        QTest::newRow("plain text") << "Almindelig tekst"
+                                    << "";
     }
     void hover() {
-        QFETCH(QPoint, pos);
+        QFETCH(QString, hvor);
         QFETCH(QString, status);
-        QTest::mouseMove(flade(), overNyt); // start from another link
-        QTRY_VERIFY_WITH_TIMEOUT(!info->globalUrl.isEmpty(), 10000);
-        QTest::mouseMove(flade(), pos);
-        QTRY_COMPARE_WITH_TIMEOUT(info->infoBar->currentMessage(), status, 10000);
+        QWidget* flade = info->Sider->viewport();
+        QTest::mouseMove(flade, over("Nyt vindue")); // start from another link
+        QTRY_VERIFY(!info->globalUrl.isEmpty());
+        QTest::mouseMove(flade, hvor == "billede" ? overBillede() : over(hvor));
+        QTRY_COMPARE(info->infoBar->currentMessage(), status);
         QCOMPARE(info->globalUrl.isEmpty(), status.isEmpty());
     }
 
     void newWindowOpensInPlace() {
-        QSignalSpy spy(info.get(), &Tinfoform::dokumentKomplet);
-        QTest::mouseMove(flade(), overNyt);
-        QTRY_COMPARE_WITH_TIMEOUT(info->infoBar->currentMessage(), "Under.html", 10000);
-        QTest::mouseClick(flade(), Qt::LeftButton, {}, overNyt);
-        QVERIFY(vent(spy));
+        QTest::mouseClick(info->Sider->viewport(), Qt::LeftButton, {}, over("Nyt vindue"));
         QCOMPARE(historik.sider(), QStringList({"Start.html", "Under.html"}));
+        QVERIFY(info->Sider->toPlainText().contains("Under"));
     }
 
     void missingPageStaysOut() {
         QSignalSpy spy(info.get(), &Tinfoform::dokumentKomplet);
         QVERIFY(info->goToInfo("Mangler"));
-        QVERIFY(vent(spy));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(1).toBool(), false);
+        QVERIFY(info->Sider->toPlainText().contains("findes ikke"));
         QCOMPARE(historik.sider(), QStringList({"Start.html", "Under.html"}));
         QCOMPARE(info->Edit->text(), "Under.html");
     }
 
-    void addressBox() {
+    // A web search brings the web engine into the window; closing the window frees it.
+    void webSearch() {
         info->Edit->setText("Emner.html");
         info->Ago->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(historik.aktuel(), "Emner.html", 30000);
+        QCOMPARE(historik.aktuel(), "Emner.html");
 
         // Text that is no page, a web address too, becomes a search.
         navigationer.clear();
         for (const QString tekst : {"to ord", "https://tavlix.dk/", "../tavlix/data.txt"}) {
             info->Edit->setText(tekst);
             QTest::keyClick(info->Edit, Qt::Key_Return);
-            QTRY_VERIFY_WITH_TIMEOUT(!navigationer.isEmpty(), 10000);
+            QVERIFY2(info->web(), qPrintable(info->webFejl()));
+            QTRY_VERIFY_WITH_TIMEOUT(!navigationer.isEmpty(), 30000);
             QCOMPARE(navigationer.takeFirst(), Tinfoform::soegeAdresse(tekst));
         }
+        QVERIFY(info->web()->widget()->isVisible());
+        QVERIFY(!info->Sider->isVisible());
         QCOMPARE(historik.aktuel(), "Emner.html");
+
+        // A help page shows in the page view again.
+        info->aabnHistorik(0);
+        QVERIFY(info->Sider->isVisible());
+        QCOMPARE(historik.aktuel(), "Start.html");
+
+        info->close();
+        QVERIFY(!info->web());
+        info->vis();
+        QVERIFY(info->Sider->isVisible());
+        QVERIFY(info->Sider->toPlainText().contains("Almindelig tekst"));
+    }
+
+    // Without the web engine's helper program a web search goes to the default
+    // browser; the help pages show as ever.
+    void searchWithoutEngine() {
+        qputenv("QTWEBENGINE_PROCESS_PATH", "/findes/ikke/QtWebEngineProcess");
+        UrlHistorik h;
+        Tinfoform uden(dir.path(), dir.path(), h);
+        QList<QUrl> browser;
+        uden.tilladNavigation = [&browser](const QUrl& url) {
+            if (!url.isLocalFile())
+                browser.append(url);
+            return url.isLocalFile();
+        };
+        uden.show();
+        QCOMPARE(h.sider(), QStringList{"Start.html"});
+        uden.Edit->setText("to ord");
+        uden.Ago->trigger();
+        qunsetenv("QTWEBENGINE_PROCESS_PATH");
+        QVERIFY(!uden.web());
+        QVERIFY(uden.webFejl().contains("hjælpeprogram"));
+        QCOMPARE(browser, QList<QUrl>{Tinfoform::soegeAdresse("to ord")});
+        QVERIFY(uden.Sider->isVisible());
     }
 
     void nodeNames() {
         navigationer.clear();
         info->LoadStruktur("tavlix", "emner"); // case counts here: nothing opens
-        QTest::qWait(1000);
         QVERIFY(navigationer.isEmpty());
         QVERIFY(!info->Struktur->model().selected());
 
         const int foer = historik.antal();
         QVERIFY(info->goToInfo("emner")); // case ignored here
         QCOMPARE(info->Struktur->model().selected()->tekst, "Emner");
-        QTRY_COMPARE_WITH_TIMEOUT(historik.antal(), foer + 1, 30000);
+        QCOMPARE(historik.antal(), foer + 1);
         QCOMPARE(historik.aktuel(), "Emner.html");
         QVERIFY(!info->goToInfo("ingen"));
         QCOMPARE(info->Struktur->model().selected()->tekst, "Start");
-        QTRY_COMPARE_WITH_TIMEOUT(historik.aktuel(), "Start.html", 30000);
+        QCOMPARE(historik.aktuel(), "Start.html");
     }
 
     void cleanupTestCase() { info.reset(); }
 };
 
 int main(int argc, char** argv) {
-    Tinfoform::foerApplikation();
     QApplication app(argc, argv);
     TstInfoWeb test;
     return QTest::qExec(&test, argc, argv);

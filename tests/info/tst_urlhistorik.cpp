@@ -5,12 +5,12 @@
 
 #include <QAction>
 #include <QDir>
-#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrlQuery>
 
 namespace {
@@ -148,20 +148,21 @@ private slots:
     }
 
     // The first showing copies the shipped help into a data folder without it and
-    // loads it; without the web view the window says why.
+    // shows its first page at once, without the web engine.
     void firstShowing() {
         QTemporaryDir dir;
         UrlHistorik h;
         Tinfoform info(dir.path(), dir.path(), h);
-        QVERIFY(info.webFejl().isEmpty()); // nothing loaded before the first showing
         QVERIFY(!QFile::exists(dir.filePath("Struktur/tavlix")));
         info.show();
         QVERIFY(QFile::exists(dir.filePath("Struktur/tavlix/tekstfiler/emner.html")));
         QCOMPARE(info.windowTitle(), "tavlix");
+        QCOMPARE(h.sider(), QStringList{"velkommen.html"});
         QVERIFY(info.goToInfo("emner"));
+        QCOMPARE(h.aktuel(), "emner.html");
+        QVERIFY(info.Sider->toPlainText().startsWith("Emner"));
         QVERIFY(!info.web());
-        QVERIFY(info.webFejl().startsWith("Hjælpesiderne kan ikke vises."));
-        QCOMPARE(info.Web->findChild<QLabel*>()->text(), info.webFejl());
+        QVERIFY(info.webFejl().isEmpty());
     }
 
     void ownStructureIsKept() {

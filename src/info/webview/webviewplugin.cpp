@@ -11,6 +11,15 @@
 #include <QWebEngineView>
 #include <unistd.h>
 
+namespace QtWebEngineCore {
+// The engine's own set-up of the OpenGL context it shares with the application, exported
+// for Qt's modules. Qt runs it before the application object when the engine is linked
+// into the program, and the program then starts with OpenGL; loaded as a module, the
+// engine is set up here, when the first web page is asked for. Qt warns on the way that
+// the engine is set up late; that is the point.
+Q_DECL_IMPORT void initialize();
+} // namespace QtWebEngineCore
+
 namespace {
 
 class Side : public QWebEnginePage {
@@ -92,6 +101,7 @@ public:
         // The engine's sandbox refuses to run as root; only then is it turned off.
         if (geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        QtWebEngineCore::initialize();
         return std::make_unique<Web>(parent);
     }
 };

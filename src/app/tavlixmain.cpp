@@ -1,0 +1,44 @@
+#include "tavlixmain.h"
+
+#include "billeder.h"
+#include "datafolders.h"
+#include "eninstans.h"
+#include "kommandolinje.h"
+#include "messages.h"
+#include "randomsource.h"
+#include "tavlixapplication.h"
+#include "tavlixerror.h"
+#include "tavlixregler.h"
+#include "tavlixvinduer.h"
+
+int tavlixMain(int argc, char* argv[], const std::function<void(TavlixVinduer&)>& vist) {
+    // "--help", "--version" and a missing display end here, before the data folder.
+    if (const auto status = Kommandolinje::foerStart(argc, argv))
+        return *status;
+    TavlixApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavlix"));
+    QApplication::setApplicationVersion(Regler::version());
+    QApplication::setWindowIcon(Billeder::programIkon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("dk.tavlix.Tavlix"));
+    // A second program on the same data folder ends before it touches a file.
+    EnInstans instans(DataFolders::defaultRoot());
+    if (!instans.alene()) {
+        if (!EnInstans::bedAndenVise())
+            Messages::info(EnInstans::optaget());
+        return 0;
+    }
+    ClockRandom random;
+    try {
+        TavlixVinduer vinduer(DataFolders::defaultRoot(), random);
+        instans.rodLavet();
+        instans.svarAndre([&vinduer] { vinduer.visVinduer(); });
+        vinduer.show();
+        if (vist)
+            vist(vinduer);
+        return app.exec();
+    } catch (const TavlixError& e) {
+        // A data folder that cannot be made: nothing can be played.
+        Messages::error(e.message());
+        return 1;
+    }
+}
