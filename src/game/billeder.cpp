@@ -24,23 +24,14 @@ QImage lodretBane(int hojde, const QGradientStops& farver) {
 // thin light rim keeps the disc's edge visible on a dark button as well as a light one.
 QIcon skive(const QString& themeName, const QColor& farve,
             std::function<void(QPainter&, int side)> tegning) {
-    return themeIcon(themeName, [farve, tegning = std::move(tegning)] {
-        QIcon icon;
-        for (const int side : {16, 24, 32}) {
-            QPixmap pix(side, side);
-            pix.fill(Qt::transparent);
-            QPainter p(&pix);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(QColor(255, 255, 255, 230), 1));
-            p.setBrush(farve.darker(160));
-            p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
-            p.setPen(Qt::NoPen);
-            p.setBrush(farve);
-            p.drawEllipse(QRectF(2, 2, side - 4, side - 4));
-            tegning(p, side);
-            icon.addPixmap(pix);
-        }
-        return icon;
+    return tegnetIkon(themeName, [farve, tegning = std::move(tegning)](QPainter& p, int side) {
+        p.setPen(QPen(QColor(255, 255, 255, 230), 1));
+        p.setBrush(farve.darker(160));
+        p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+        p.setPen(Qt::NoPen);
+        p.setBrush(farve);
+        p.drawEllipse(QRectF(2, 2, side - 4, side - 4));
+        tegning(p, side);
     });
 }
 

@@ -100,3 +100,20 @@ QPixmap medLysRand(const QPixmap& tegning) {
     p.drawPixmap(0, 0, tegning);
     return ud;
 }
+
+QIcon tegnetIkon(const QString& themeName, std::function<void(QPainter&, int side)> tegning,
+                 bool lysRand) {
+    return themeIcon(themeName, [tegning = std::move(tegning), lysRand] {
+        QIcon icon;
+        for (const int side : {16, 24, 32}) {
+            QPixmap pix(side, side);
+            pix.fill(Qt::transparent);
+            QPainter p(&pix);
+            p.setRenderHint(QPainter::Antialiasing);
+            tegning(p, side);
+            p.end();
+            icon.addPixmap(lysRand ? medLysRand(pix) : pix);
+        }
+        return icon;
+    });
+}

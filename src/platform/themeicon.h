@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPainter>
 #include <QString>
 #include <QStyle>
 
@@ -18,3 +19,8 @@ QIcon styleIcon(QStyle::StandardPixmap pixmap);
 // A drawn stand-in with a one-pixel light rim around everything drawn: dark strokes
 // stay visible on a dark button, and on a light one the rim does not show.
 QPixmap medLysRand(const QPixmap& tegning);
+
+// The theme's themeName, else a stand-in drawn by tegning at 16, 24 and 32 pixels on a
+// clear, antialiased pixmap; lysRand puts medLysRand's rim around each.
+QIcon tegnetIkon(const QString& themeName, std::function<void(QPainter&, int side)> tegning,
+                 bool lysRand = false);

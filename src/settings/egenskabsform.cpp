@@ -32,22 +32,15 @@ namespace {
 // The sound test buttons' picture: a green triangle with a light rim, seen on a dark
 // button as well as on a light one.
 QIcon afspilIkon() {
-    return themeIcon(QStringLiteral("media-playback-start"), [] {
-        QIcon icon;
-        for (const int side : {16, 24, 32}) {
-            QPixmap pix(side, side);
-            pix.fill(Qt::transparent);
-            QPainter p(&pix);
-            p.setRenderHint(QPainter::Antialiasing);
+    return tegnetIkon(
+        QStringLiteral("media-playback-start"),
+        [](QPainter& p, int side) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0, 90, 40));
             const qreal m = side * 0.18;
             p.drawPolygon(QPolygonF({{m + 1, m}, {side - m, side / 2.0}, {m + 1, side - m}}));
-            p.end();
-            icon.addPixmap(medLysRand(pix));
-        }
-        return icon;
-    });
+        },
+        true);
 }
 
 constexpr int maxStyrke = 28;
