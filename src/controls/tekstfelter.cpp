@@ -249,8 +249,7 @@ void TTekstFelter::TegnFeltCachet(TCanvas& Can, int i, const QTransform& t) {
         TCanvas can(&p);
         TegnFelt(can, i);
         TegnBitmap(can, i);
-        if (FCompoTekst && k >= 0 && k < FTekstListe.size())
-            FCompoTekst->SkrivTekst(can, felt.IR, Font(), tekst, felt.FSit);
+        TegnTekst(can, i);
         p.end();
         billede = nyt.get();
         const int kb = int(nyt->sizeInBytes() / 1024) + 1;
