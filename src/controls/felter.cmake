@@ -3,6 +3,8 @@ add_library(tavlix_controls_felter STATIC
   ${CMAKE_CURRENT_LIST_DIR}/grundfelt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/propvar.h
   ${CMAKE_CURRENT_LIST_DIR}/propvar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/samspil.h
+  ${CMAKE_CURRENT_LIST_DIR}/samspil.cpp
   ${CMAKE_CURRENT_LIST_DIR}/feltbit.h
   ${CMAKE_CURRENT_LIST_DIR}/rulbar.h
   ${CMAKE_CURRENT_LIST_DIR}/felter.cpp
