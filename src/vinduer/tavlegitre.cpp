@@ -51,15 +51,6 @@ void listeGrundlag(TListe* l, TCompoTekst* stil, int px, const QString& familie)
     l->SetCompoTekst(stil);
 }
 
-void grundRamme(TListe* l, int bredde, int dybde, TRammeType art, int vandret, int lodret) {
-    TXCompoRamme& g = *l->GrundRamme();
-    g.SetBredde(bredde);
-    g.SetDybde(dybde);
-    g.SetArt(art);
-    g.SetAfstandVandret(vandret);
-    g.SetAfstandLodret(lodret);
-}
-
 void feltRamme(TListe* l, int bredde, TColor farve, TColor feltFarve, TColor aktivFarve) {
     TXFeltRamme& f = *l->FeltRamme();
     f.SetBredde(bredde);
@@ -75,13 +66,22 @@ void felter(TListe* l, int rows, int cols, int antal, const QStringList& tekster
     l->SetTekstListe(tekster);
 }
 
-// What the consonant and vowel boards share.
-TListe* bogstavtavle(QWidget* parent, TCompoTekst* stil, int hojde) {
+// A list of the board: listeGrundlag on a background colour, inside an outer frame
+// of the given width, depth and kind, afstand from the fields all round.
+TListe* tavleliste(QWidget* parent, TCompoTekst* stil, const QString& familie, TColor baggrund,
+                   int bredde, int dybde, TRammeType art, int afstand, TColor skygge = clBtnShadow,
+                   TColor lys = clBtnHighlight) {
     auto* l = new TListe(parent);
-    l->setFixedHeight(hojde);
-    listeGrundlag(l, stil, 32, tahoma);
-    l->SetColor(clSkyBlue);
-    grundRamme(l, 1, 1, rtUd, 4, 4);
+    listeGrundlag(l, stil, 32, familie);
+    l->SetColor(baggrund);
+    TXCompoRamme& g = *l->GrundRamme();
+    g.SetBredde(bredde);
+    g.SetDybde(dybde);
+    g.SetArt(art);
+    g.SetAfstandVandret(afstand);
+    g.SetAfstandLodret(afstand);
+    g.SetFarveSkygge(skygge);
+    g.SetFarveLys(lys);
     return l;
 }
 
@@ -134,13 +134,8 @@ TCompoTekst* overskriftTekst(QObject* ejer) {
 }
 
 TListe* ordtavle(QWidget* parent, TCompoTekst* stil) {
-    auto* l = new TListe(parent);
+    TListe* l = tavleliste(parent, stil, arial, clMedGray, 6, 1, rtRiflet, 8);
     l->setFixedHeight(73);
-    listeGrundlag(l, stil, 32, arial);
-    l->SetColor(clMedGray);
-    grundRamme(l, 6, 1, rtRiflet, 8, 8);
-    l->GrundRamme()->SetFarveSkygge(clBtnShadow);
-    l->GrundRamme()->SetFarveLys(clBtnHighlight);
     feltRamme(l, 1, clWhite, clSkyBlue, clWhite);
     l->SetAntalIalt(30);
     felter(l, 1, 30, 30, QStringList(30, QString()));
@@ -148,13 +143,8 @@ TListe* ordtavle(QWidget* parent, TCompoTekst* stil) {
 }
 
 TListe* hjul(QWidget* parent, TCompoTekst* stil) {
-    auto* l = new TListe(parent);
+    TListe* l = tavleliste(parent, stil, tahoma, clMedGray, 4, 0, rtUd, 8, clSkyBlue, clSkyBlue);
     l->setFixedWidth(133);
-    listeGrundlag(l, stil, 32, tahoma);
-    l->SetColor(clMedGray);
-    grundRamme(l, 4, 0, rtUd, 8, 8);
-    l->GrundRamme()->SetFarveSkygge(clSkyBlue);
-    l->GrundRamme()->SetFarveLys(clSkyBlue);
     feltRamme(l, 0, clNavy, clMedGray, clYellow);
     l->SetAntalIalt(TavlixSpil::pointlisteIalt);
     felter(l, TavlixSpil::pointlisteFelter, 1, TavlixSpil::pointlisteFelter, {});
@@ -167,14 +157,16 @@ TListe* hjul(QWidget* parent, TCompoTekst* stil) {
 }
 
 TListe* konsonanter(QWidget* parent, TCompoTekst* stil) {
-    TListe* l = bogstavtavle(parent, stil, 125);
+    TListe* l = tavleliste(parent, stil, tahoma, clSkyBlue, 1, 1, rtUd, 4);
+    l->setFixedHeight(125);
     feltRamme(l, 1, clWhite, clCream, clWhite);
     felter(l, 2, 10, 20, tegn(Regler::konsonanter));
     return l;
 }
 
 TListe* vokaler(QWidget* parent, TCompoTekst* stil) {
-    TListe* l = bogstavtavle(parent, stil, 54);
+    TListe* l = tavleliste(parent, stil, tahoma, clSkyBlue, 1, 1, rtUd, 4);
+    l->setFixedHeight(54);
     feltRamme(l, 1, clCream, clMoneyGreen, clWhite);
     felter(l, 1, 9, 9, tegn(Regler::vokaler));
     return l;
