@@ -5,28 +5,11 @@
 
 #include <QPointer>
 
-TFelter::TFelter(QWidget* parent) : TSamspil(parent), FFeltRamme(std::make_unique<TXFeltRamme>()) {
-    FFeltRamme->SetFarveFelt(true);
-    FFeltRamme->SetFeltFarve(clBtnFace);
+TFelter::TFelter(QWidget* parent) : TSamspil(parent) {
     FFeltRamme->SetOnChange([this](TXRamme*) { FeltRammeChange(); });
 }
 
 TFelter::~TFelter() = default;
-
-void TFelter::SetBrugAktivFarve(bool v) {
-    FBrugAktivFarve = v;
-    FFeltRamme->SetFarveAktiv(false);
-}
-
-void TFelter::SetBrugOverFarve(bool v) {
-    FBrugOverFarve = v;
-    FFeltRamme->SetFarveOver(false);
-}
-
-void TFelter::SetBrugOmrids(bool v) {
-    FBrugOmrids = v;
-    FFeltRamme->SetAnvendOmrids(false);
-}
 
 void TFelter::SetStartNr(int v) {
     if (v + FAntalFelter > FAntalIalt)

@@ -10,17 +10,7 @@ class QAction;
 class TRulBar;
 
 // One field of a grid.
-struct TFelt {
-    int Nummer = 0;
-    int X1 = 0;
-    int Y1 = 0;
-    int X2 = 0;
-    int Y2 = 0;
-    // Frame rectangle, right and bottom included.
-    TRect YR;
-    // YR inside the field frame: where picture and text go.
-    TRect IR;
-    quint8 FSit = siNormal;
+struct TFelt : TFeltPlads {
     // The field was active when the grid was disabled.
     bool Checked = false;
     QAction* Action = nullptr;
@@ -36,18 +26,10 @@ public:
     explicit TFelter(QWidget* parent = nullptr);
     ~TFelter() override;
 
-    TXFeltRamme* FeltRamme() const { return FFeltRamme.get(); }
     QAction* Action() const { return FAction; }
     void SetAction(QAction* v) { FAction = v; }
     const QVector<TFelt>& Felt() const { return FFelt; }
     void SetFelt(const QVector<TFelt>& v) { FFelt = v; }
-
-    bool BrugAktivFarve() const { return FBrugAktivFarve; }
-    void SetBrugAktivFarve(bool v);
-    bool BrugOverFarve() const { return FBrugOverFarve; }
-    void SetBrugOverFarve(bool v);
-    bool BrugOmrids() const { return FBrugOmrids; }
-    void SetBrugOmrids(bool v);
 
     int StartNr() const { return FStartNr; }
     void SetStartNr(int v);
@@ -75,9 +57,8 @@ protected:
 
     int SvarAntal() const override { return FAntalFelter; }
     bool ErFelt(int i) const override { return GyldigFelt(i); }
-    quint8 FeltSit(int i) const override { return FFelt[i].FSit; }
+    const TFeltPlads& Plads(int i) const override { return FFelt[i]; }
     void SetFeltSit(int i, quint8 s) override { FFelt[i].FSit = s; }
-    const TRect& FeltIR(int i) const override { return FFelt[i].IR; }
     // Paints field i again, and nothing else of the control.
     void MalFelt(int i) override;
     // Paints every visible field again.
@@ -101,11 +82,7 @@ private:
     void BeregnFelter();
     void FeltRammeChange();
 
-    std::unique_ptr<TXFeltRamme> FFeltRamme;
     QAction* FAction = nullptr;
-    bool FBrugAktivFarve = false;
-    bool FBrugOverFarve = false;
-    bool FBrugOmrids = false;
     int FStartNr = 0;
 
 protected:

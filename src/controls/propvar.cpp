@@ -4,6 +4,29 @@
 
 #include <QFocusEvent>
 
+TPropVar::TPropVar(QWidget* parent)
+    : TRammeFelt(parent), FFeltRamme(std::make_unique<TXFeltRamme>()) {
+    FFeltRamme->SetFarveFelt(true);
+    FFeltRamme->SetFeltFarve(clBtnFace);
+}
+
+TPropVar::~TPropVar() = default;
+
+void TPropVar::SetBrugAktivFarve(bool v) {
+    FBrugAktivFarve = v;
+    FFeltRamme->SetFarveAktiv(false);
+}
+
+void TPropVar::SetBrugOverFarve(bool v) {
+    FBrugOverFarve = v;
+    FFeltRamme->SetFarveOver(false);
+}
+
+void TPropVar::SetBrugOmrids(bool v) {
+    FBrugOmrids = v;
+    FFeltRamme->SetAnvendOmrids(false);
+}
+
 void TPropVar::TegnRulRekt(TCanvas& Can, const TXFeltRamme& F, const TRect& YR, quint8 s,
                            bool BrugOverFarve) const {
     TColor brush = F.FeltFarve();

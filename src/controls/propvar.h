@@ -3,16 +3,43 @@
 #include "grundfelt.h"
 
 #include <QList>
+#include <memory>
 
 // The state of one field.
 enum TFeltSit : quint8 { siNormal, siAktiv, siOver, siOverAktiv, siInAktiv };
+
+// Where a field lies and the state it shows; each kind of grid adds its own.
+struct TFeltPlads {
+    int Nummer = 0;
+    int X1 = 0;
+    int Y1 = 0;
+    int X2 = 0;
+    int Y2 = 0;
+    // Frame rectangle, right and bottom included.
+    TRect YR;
+    // YR inside the field frame: the hit area, and where an ordinary field's
+    // picture and text go.
+    TRect IR;
+    quint8 FSit = siNormal;
+};
 
 // The settings of a grid (counts, field size, reactions), the numbers of its
 // active and hovered fields and the pointer flags its interaction keeps.
 class TPropVar : public TRammeFelt {
     Q_OBJECT
 public:
-    using TRammeFelt::TRammeFelt;
+    explicit TPropVar(QWidget* parent = nullptr);
+    ~TPropVar() override;
+
+    // The fields' frame, and whether the active, hovered and outline colours are
+    // drawn by the grid rather than by the frame.
+    TXFeltRamme* FeltRamme() const { return FFeltRamme.get(); }
+    bool BrugAktivFarve() const { return FBrugAktivFarve; }
+    void SetBrugAktivFarve(bool v);
+    bool BrugOverFarve() const { return FBrugOverFarve; }
+    void SetBrugOverFarve(bool v);
+    bool BrugOmrids() const { return FBrugOmrids; }
+    void SetBrugOmrids(bool v);
 
     int AntalVandret() const { return FAntalVandret; }
     void SetAntalVandret(int v) {
@@ -124,6 +151,10 @@ protected:
     void TegnRulRekt(TCanvas& Can, const TXFeltRamme& F, const TRect& YR, quint8 s,
                      bool BrugOverFarve) const;
 
+    std::unique_ptr<TXFeltRamme> FFeltRamme;
+    bool FBrugAktivFarve = false;
+    bool FBrugOverFarve = false;
+    bool FBrugOmrids = false;
     int FAntalVandret = 0;
     int FAntalLodret = 0;
     int FAntalFelter = 0;

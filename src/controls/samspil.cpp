@@ -29,7 +29,7 @@ void TSamspil::SetTabStop(bool v) {
 }
 
 void TSamspil::SkiftSit(int i, quint8 s) {
-    const quint8 foer = FeltSit(i);
+    const quint8 foer = Plads(i).FSit;
     if (foer == s)
         return;
     SetFeltSit(i, s);
@@ -40,7 +40,7 @@ void TSamspil::SkiftSit(int i, quint8 s) {
 void TSamspil::SaetAktiv(int FeltNr, bool Aktiv) {
     if (!ErFelt(FeltNr))
         return;
-    const quint8 s = FeltSit(FeltNr);
+    const quint8 s = Plads(FeltNr).FSit;
     quint8 ny = s;
     if (Aktiv) {
         const bool slukkerOver =
@@ -60,7 +60,7 @@ void TSamspil::SaetAktiv(int FeltNr, bool Aktiv) {
 void TSamspil::SaetOver(int FeltNr, bool Over) {
     if (!ErFelt(FeltNr))
         return;
-    const quint8 s = FeltSit(FeltNr);
+    const quint8 s = Plads(FeltNr).FSit;
     quint8 ny = s;
     if (Over) {
         if (s == siNormal) {
@@ -101,7 +101,7 @@ int TSamspil::FeltVed(int X, int Y) const {
     if (!CompoMade)
         return -1;
     for (int i = 0; i < SvarAntal() && ErFelt(i); ++i)
-        if (FeltIR(i).Contains(X, Y))
+        if (Plads(i).IR.Contains(X, Y))
             return i;
     return -1;
 }
@@ -112,7 +112,7 @@ int TSamspil::RamtFelt(Qt::MouseButton Button, int X, int Y) {
         RulTryk(Button, X, Y);
         return -1;
     }
-    return !Reagerer(i) || FeltSit(i) == siInAktiv ? -1 : i;
+    return !Reagerer(i) || Plads(i).FSit == siInAktiv ? -1 : i;
 }
 
 void TSamspil::RaiseMus(Qt::MouseButton Button, int FeltNr) {
@@ -143,7 +143,7 @@ void TSamspil::MusOverFelt(int X, int Y) {
         OverNr = -1;
         return;
     }
-    const quint8 s = FeltSit(i);
+    const quint8 s = Plads(i).FSit;
     if (s == siInAktiv || i == OverNr || !Reagerer(i))
         return;
     if (ToolUdenAlleOppe() && s == siAktiv) {
@@ -172,7 +172,7 @@ void TSamspil::FlytOver(int t) {
 }
 
 void TSamspil::TagOver(int i) {
-    InRekt = FeltIR(i);
+    InRekt = Plads(i).IR;
     OverCurs = true;
     FlytOver(i);
     if (FEnFunktionel)
@@ -252,7 +252,7 @@ void TSamspil::TrykFelt(int i) {
         return;
     }
     if (FAlleOppe && i == OldNr) {
-        const quint8 s = FeltSit(i);
+        const quint8 s = Plads(i).FSit;
         KnabDown = s == siAktiv || s == siOverAktiv;
     } else {
         // Pressing the field that is down does nothing.

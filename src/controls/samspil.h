@@ -96,13 +96,12 @@ protected:
     void StartSamspil();
 
     // The grid's fields. SvarAntal: the fields laid out that take input. ErFelt: i
-    // names an entry of the state array. MalFelt paints field i again, and nothing
-    // else of the control.
+    // names an entry of the field array, Plads that entry. MalFelt paints field i
+    // again, and nothing else of the control.
     virtual int SvarAntal() const = 0;
     virtual bool ErFelt(int i) const = 0;
-    virtual quint8 FeltSit(int i) const = 0;
+    virtual const TFeltPlads& Plads(int i) const = 0;
     virtual void SetFeltSit(int i, quint8 s) = 0;
-    virtual const TRect& FeltIR(int i) const = 0;
     virtual void MalFelt(int i) = 0;
     // A field that takes no part in any interaction (a schema grid's NoRespons).
     virtual bool Reagerer(int) const { return true; }
@@ -124,12 +123,12 @@ protected:
     void SaetAktiv(int FeltNr, bool Aktiv);
     void SaetOver(int FeltNr, bool Over);
     void SaetInAktiv(int FeltNr, bool InAktiv);
-    quint8 Sit(int FeltNr) const { return ErFelt(FeltNr) ? FeltSit(FeltNr) : quint8(siNormal); }
+    quint8 Sit(int FeltNr) const { return ErFelt(FeltNr) ? Plads(FeltNr).FSit : quint8(siNormal); }
 
     // The first field whose inner rectangle holds the point, or -1.
     int FeltVed(int X, int Y) const;
     bool IFelt(int FeltNr, int X, int Y) const {
-        return ErFelt(FeltNr) && FeltIR(FeltNr).Contains(X, Y);
+        return ErFelt(FeltNr) && Plads(FeltNr).IR.Contains(X, Y);
     }
     // The field a press hits; -1 for a field that does not react or none. A press
     // beside the fields goes to the scroll bar.

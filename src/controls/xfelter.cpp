@@ -21,8 +21,7 @@ int DelLaengde(int laengde, int antal, int fast, int afstand, int& start) {
 } // namespace
 
 TXFelter::TXFelter(QWidget* parent)
-    : TSamspil(parent), FFeltRamme(std::make_unique<TXFeltRamme>()),
-      FSkemaRamme(std::make_unique<TXListeRamme>()) {
+    : TSamspil(parent), FSkemaRamme(std::make_unique<TXListeRamme>()) {
     FAutoDim = true;
     FReaktion = rtInd;
     FOverReaktion = rtUd;
@@ -35,21 +34,6 @@ TXFelter::TXFelter(QWidget* parent)
 }
 
 TXFelter::~TXFelter() = default;
-
-void TXFelter::SetBrugAktivFarve(bool v) {
-    FBrugAktivFarve = v;
-    FFeltRamme->SetFarveAktiv(false);
-}
-
-void TXFelter::SetBrugOverFarve(bool v) {
-    FBrugOverFarve = v;
-    FFeltRamme->SetFarveOver(false);
-}
-
-void TXFelter::SetBrugOmrids(bool v) {
-    FBrugOmrids = v;
-    FFeltRamme->SetAnvendOmrids(false);
-}
 
 void TXFelter::InitFelt(int FeltAntal) {
     FFelt.resize(qMax(FeltAntal, 0));

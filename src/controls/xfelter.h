@@ -6,19 +6,9 @@
 #include <memory>
 
 // One cell of a schema grid.
-struct TXFelt {
-    int Nummer = 0;
-    int X1 = 0;
-    int Y1 = 0;
-    int X2 = 0;
-    int Y2 = 0;
-    // Frame rectangle, right and bottom included.
-    TRect YR;
-    // YR inside the field frame: text area of an ordinary cell, hit area of every cell.
-    TRect IR;
+struct TXFelt : TFeltPlads {
     // YR inside the header frame: text area of a header cell.
     TRect SIR;
-    quint8 FSit = siNormal;
     bool SkemaFelt = false;
     bool NoRespons = false;
 };
@@ -32,18 +22,10 @@ public:
     explicit TXFelter(QWidget* parent = nullptr);
     ~TXFelter() override;
 
-    TXFeltRamme* FeltRamme() const { return FFeltRamme.get(); }
     TXListeRamme* SkemaRamme() const { return FSkemaRamme.get(); }
 
     const QList<TXFelt>& Felt() const { return FFelt; }
     void SetFelt(const QList<TXFelt>& v) { FFelt = v; }
-
-    bool BrugAktivFarve() const { return FBrugAktivFarve; }
-    void SetBrugAktivFarve(bool v);
-    bool BrugOverFarve() const { return FBrugOverFarve; }
-    void SetBrugOverFarve(bool v);
-    bool BrugOmrids() const { return FBrugOmrids; }
-    void SetBrugOmrids(bool v);
 
     void InitFelt(int FeltAntal);
     void InitNormal(int FeltNr);
@@ -62,9 +44,8 @@ protected:
     void Paint(TCanvas& Can) override;
     int SvarAntal() const override { return AntalCeller(); }
     bool ErFelt(int i) const override { return ErCelle(i); }
-    quint8 FeltSit(int i) const override { return FFelt[i].FSit; }
+    const TFeltPlads& Plads(int i) const override { return FFelt[i]; }
     void SetFeltSit(int i, quint8 s) override { FFelt[i].FSit = s; }
-    const TRect& FeltIR(int i) const override { return FFelt[i].IR; }
     bool Reagerer(int i) const override { return !ErCelle(i) || !FFelt[i].NoRespons; }
     // Repaints cell i, frame, bitmap and text, and nothing else of the control, with
     // the window's next frame.
@@ -83,11 +64,7 @@ private:
     void Laengde(int FeltNr);
     void TegnRamme(TXRamme& R, TCanvas& Can, const TRect& r, quint8 s);
 
-    std::unique_ptr<TXFeltRamme> FFeltRamme;
     std::unique_ptr<TXListeRamme> FSkemaRamme;
-    bool FBrugAktivFarve = false;
-    bool FBrugOverFarve = false;
-    bool FBrugOmrids = false;
     // The cells waiting for their repaint: a paint of no more than this region
     // redraws only the cells in it, over the frame and background.
     QRegion FCeller;
