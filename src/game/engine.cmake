@@ -4,10 +4,8 @@ add_library(tavlix_engine STATIC
   lykkehjul.cpp
   options.cpp
   pointrettelse.cpp
-  spiltilstand.cpp
   spilstyring.cpp
   tavlixfiler.cpp
-  tavlespejl.cpp
   tavlixspil.cpp
 )
 target_include_directories(tavlix_engine PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
