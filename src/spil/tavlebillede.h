@@ -57,10 +57,10 @@ struct Hjulbillede {
 
 // The board's single texts.
 struct Tavletekster {
-    QString turEdit;      // the name of the player whose turn it is
-    QString kategoriEdit; // the category, or the end-of-game text
-    QStringList infoMemo; // the choices open to the player, one a line
-    QString bogstavLabel; // the letter chosen last
+    QString turEdit;                              // the name of the player whose turn it is
+    QString kategoriEdit;                         // the category, or the end-of-game text
+    QStringList infoMemo;                         // the choices open to the player, one a line
+    QString bogstavLabel;                         // the letter chosen last
     QString pointLabel = QStringLiteral("Point"); // "Point: " and the points rate
     QString informationLabel;                     // the wheel's outcome message
 
@@ -83,7 +83,7 @@ struct Panelkommandoer {
     bool opgivGetKnap = false;
     bool gemTavlix = false;
     bool hentTavlix = true;
-    bool skrivFiler = true;   // "Skriv emnefil" and "Skriv deltagerfil"
+    bool skrivFiler = true;    // "Skriv emnefil" and "Skriv deltagerfil"
     bool heleBegrebet = false; // with a guess typed
     bool retPoint = false;
     QString gemHentDeltagere;
