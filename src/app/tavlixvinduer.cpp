@@ -15,6 +15,7 @@
 #include "mainform.h"
 #include "messages.h"
 #include "sessionslut.h"
+#include "spillyde.h"
 #include "spilstyring.h"
 #include "spmform.h"
 #include "styles.h"
@@ -73,8 +74,9 @@ void TavlixVinduer::makeVinduer() {
     kontrolform = std::make_unique<Tkontrolform>(*styring);
     auto lyd = std::make_unique<LydModul>();
     lydModul = lyd.get();
-    egenskabsform = std::make_unique<Tegenskabsform>(styring->options(), styring->folders().LydDir,
-                                                     std::move(lyd));
+    spillyde = std::make_unique<Spillyde>(std::move(lyd));
+    egenskabsform =
+        std::make_unique<Tegenskabsform>(styring->options(), styring->folders().LydDir, *spillyde);
     egenskabsform->setAttribute(Qt::WA_QuitOnClose, false);
     Tkontrolform& k = *kontrolform;
     hints = std::make_unique<HintRouter>([&k](const QString& hint) { k.InfoHint(hint); });
@@ -139,7 +141,7 @@ void TavlixVinduer::forbindSpil() {
                      [&k](const QString& tekst) { Messages::error(tekst, &k); });
     QObject::connect(&s, &Spilstyring::tilstandAendret, mainform.get(), &Tmainform::vis);
     QObject::connect(&s, &Spilstyring::tilstandAendret, &k, &Tkontrolform::vis);
-    QObject::connect(&s, &Spilstyring::lyd, &eg, &Tegenskabsform::playEvent);
+    QObject::connect(&s, &Spilstyring::lyd, spillyde.get(), &Spillyde::playEvent);
     eg.makeLykkehjulet = [&s] { s.makeLykkehjulet(); };
     k.emneDialog = [this](int& emneType, QString& navn) {
         return editorerne().vaelgEmnefil(emneType, navn);
