@@ -29,14 +29,6 @@ void Spilstyring::startSpil(Panelvisning& panel) {
     m_fortryd = std::make_unique<Fortryd>(*m_spil, panel);
 }
 
-bool Spilstyring::kanFortryde() const {
-    return m_fortryd->kanFortryde();
-}
-
-bool Spilstyring::kanGentage() const {
-    return m_fortryd->kanGentage();
-}
-
 void Spilstyring::gemOptions(QPoint tavle, QPoint panel) {
     TavlixOptions o = m_options;
     const QString fil = m_spil ? m_spil->deltagerfil : QString();
@@ -49,10 +41,9 @@ void Spilstyring::gemOptions(QPoint tavle, QPoint panel) {
     OptionsFile::write(m_folders.optFilnavn, o);
 }
 
-bool Spilstyring::kor(const std::function<void()>& kommando) {
-    const bool ok = Kommando::kor(kommando, [this](const QString& tekst) { emit fejl(tekst); });
+void Spilstyring::kor(const std::function<void()>& kommando) {
+    Kommando::kor(kommando, [this](const QString& tekst) { emit fejl(tekst); });
     meld(false);
-    return ok;
 }
 
 void Spilstyring::meldTilstand() {

@@ -47,16 +47,11 @@ public:
     bool optionsLaest() const { return m_optionsLaest; }
     TavlixSpil& spil() { return *m_spil; }
     const TavlixSpil& spil() const { return *m_spil; }
-    bool kanFortryde() const;
-    bool kanGentage() const;
 
     // Writes the options with the windows' places and the participant file in play
     // (while it exists); throws TavlixError when the file cannot be written.
     void gemOptions(QPoint tavle, QPoint panel);
 
-    // Runs kommando at the command boundary and shows the state it leaves; false when
-    // it ended in an error.
-    bool kor(const std::function<void()>& kommando);
     // Gives every notice of the state now, also what has not changed: for windows
     // connected after the game started.
     void meldTilstand();
@@ -105,6 +100,8 @@ signals:
     void kanGentageAendret(bool kan);
 
 private:
+    // Runs kommando at the command boundary and gives the notices of the state it leaves.
+    void kor(const std::function<void()>& kommando);
     void fortrydbar(const std::function<void()>& kommando);
     void nulstiller(const std::function<void()>& kommando);
     void meld(bool alt);

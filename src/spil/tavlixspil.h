@@ -89,7 +89,6 @@ public:
     QString aGemHentDeltagereCaption() const;
 
     // Enabled states of the commands that depend on the game.
-    bool AheleBegrebetEnabled(const QString& gaet) const { return gameOn && !gaet.isEmpty(); }
     bool AgemTavlixEnabled() const { return spilKanGemmes; }
     bool AhentTavlixEnabled() const { return !gameOn; }
     bool AretPointEnabled() const { return spillerAntal > 0 && !hjulKoerer; }

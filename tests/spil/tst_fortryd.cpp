@@ -1,7 +1,9 @@
 #include "fortryd.h"
 #include "pointrettelse.h"
 #include "spilfixture.h"
+#include "spilstyring.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -98,6 +100,7 @@ private slots:
     void kommando();
     void overOrd();
     void mangeTrin();
+    void styring();
     void nulstiller_data();
     void nulstiller();
     void pointRettelse_data();
@@ -260,6 +263,55 @@ void TestFortryd::mangeTrin() {
     }
     QCOMPARE(s.SpillerPoint[1], 5);
     QCOMPARE(f.spil->deltagerSkema.felter[3], "5");
+}
+
+// The owner runs each command and each tick of the wheel's clock, and tells what
+// follows: the picture, the clock, and whether "Fortryd" and "Gentag" can run.
+void TestFortryd::styring() {
+    QTemporaryDir dir;
+    QueueRandom random; // every draw 0: a wheel of 2000, spins of 11 steps
+    Spilstyring st(dir.path(), random);
+    RecordingBoard panel;
+    st.startSpil(panel);
+    st.options().antalLykke = 1;
+    TextFile::write(st.folders().deltagerDir + "/Hold.txt", {"Anna", "Bo"});
+    TextFile::write(st.folders().emneDir1 + "/Frugt.txt", {"Frugt", "banan"});
+    panel.deltagerSvar.enqueue({true, "Hold.txt"});
+    panel.emneSvar.enqueue({true, 0, "Frugt.txt"});
+    QSignalSpy billeder(&st, &Spilstyring::tilstandAendret);
+    QSignalSpy fortrydes(&st, &Spilstyring::kanFortrydeAendret);
+    QSignalSpy gentages(&st, &Spilstyring::kanGentageAendret);
+    QSignalSpy lyde(&st, &Spilstyring::lyd);
+    const auto vist = [&billeder] { return billeder.last().at(0).value<Tavlebillede>(); };
+
+    st.startTavlix();
+    QCOMPARE(billeder.size(), 1);
+    QCOMPARE(vist().tekster.kategoriEdit, "Frugt");
+    QVERIFY(vist().kommandoer.nytOrdKnap);
+    st.nytOrd();
+    QVERIFY(st.hjulUr().isActive());
+    QVERIFY(vist().hjul.koerer);
+    QVERIFY(fortrydes.isEmpty()); // not while the wheel spins
+    for (int i = 0; i < 100 && st.hjulUr().isActive(); ++i)
+        st.tik();
+    QVERIFY(!st.hjulUr().isActive());
+    QCOMPARE(billeder.size(), 2 + 11);
+    QCOMPARE(vist(), st.spil().billede());
+    QCOMPARE(fortrydes.last().at(0).toBool(), true);
+
+    const Tavlebillede foer = vist();
+    st.spilBogstav(tastN);
+    for (int i = 0; i < 100 && st.hjulUr().isActive(); ++i)
+        st.tik();
+    QCOMPARE(ordTavle(st.spil()), "..N.N");
+    const Tavlebillede efter = vist();
+    st.fortryd();
+    QCOMPARE(vist(), foer);
+    QCOMPARE(gentages.last().at(0).toBool(), true);
+    st.gentag();
+    QCOMPARE(vist(), efter);
+    QCOMPARE(gentages.last().at(0).toBool(), false);
+    QCOMPARE(lyde.size(), 2); // N found twice, nothing played again by the two steps
 }
 
 void TestFortryd::nulstiller_data() {
