@@ -238,7 +238,7 @@ private slots:
         Tegenskabsform& form = f.makeShown();
         SoundBoard board(form);
         ClockRandom random;
-        TavlixSpil spil(board, board, board, f.options, DataFolders::under(f.dir.path()), random);
+        TavlixSpil spil(board, board, f.options, DataFolders::under(f.dir.path()), random);
         form.makeLykkehjulet = [&spil] { spil.makeLykkehjulet(); };
         spil.makeLykkehjulet();
         QVERIFY(spil.lykkeliste.contains(QStringLiteral("Falit")));
@@ -348,7 +348,7 @@ private slots:
         Tegenskabsform& form = f.make();
         SoundBoard board(form);
         ScriptedRandom random({});
-        TavlixSpil spil(board, board, board, f.options, DataFolders::under(f.dir.path()), random);
+        TavlixSpil spil(board, board, f.options, DataFolders::under(f.dir.path()), random);
         spil.Ordet = QStringLiteral("BANANA");
         spil.bogstav = u'A';
         spil.findBogstav();
