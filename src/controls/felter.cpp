@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-TFelter::TFelter(QWidget* parent) : TPropVar(parent), FFeltRamme(std::make_unique<TXFeltRamme>()) {
+TFelter::TFelter(QWidget* parent) : TSamspil(parent), FFeltRamme(std::make_unique<TXFeltRamme>()) {
     FFeltRamme->SetFarveFelt(true);
     FFeltRamme->SetFeltFarve(clBtnFace);
     FFeltRamme->SetOnChange([this](TXRamme*) { FeltRammeChange(); });
@@ -156,7 +156,7 @@ void TFelter::FeltRammeChange() {
 }
 
 void TFelter::Beregn() {
-    TPropVar::Beregn();
+    TSamspil::Beregn();
     BeregnFelter();
 }
 
@@ -228,7 +228,7 @@ void TFelter::TegnFelt(TCanvas& Can, int i) {
 }
 
 void TFelter::Paint(TCanvas& Can) {
-    TPropVar::Paint(Can);
+    TSamspil::Paint(Can);
     if (FAntalFelter == 0)
         return;
     for (int i = 0; i < FAntalFelter; ++i)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "propvar.h"
+#include "samspil.h"
 
 #include <QVector>
 #include <functional>
@@ -30,7 +30,7 @@ struct TFelt {
 // Lays fields out in rows and columns inside the content rectangle, paints each
 // field's frame by its state, and shows AntalFelter fields of AntalIalt items
 // starting at item StartNr.
-class TFelter : public TPropVar {
+class TFelter : public TSamspil {
     Q_OBJECT
 public:
     explicit TFelter(QWidget* parent = nullptr);
@@ -73,8 +73,13 @@ protected:
     void Paint(TCanvas& Can) override;
     void Beregn() override;
 
+    int SvarAntal() const override { return FAntalFelter; }
+    bool ErFelt(int i) const override { return GyldigFelt(i); }
+    quint8 FeltSit(int i) const override { return FFelt[i].FSit; }
+    void SetFeltSit(int i, quint8 s) override { FFelt[i].FSit = s; }
+    const TRect& FeltIR(int i) const override { return FFelt[i].IR; }
     // Paints field i again, and nothing else of the control.
-    void MalFelt(int i);
+    void MalFelt(int i) override;
     // Paints every visible field again.
     void MalFelter();
     // The one way to paint part of the control again: limited to Region, and in full

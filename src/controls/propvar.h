@@ -8,8 +8,7 @@
 enum TFeltSit : quint8 { siNormal, siAktiv, siOver, siOverAktiv, siInAktiv };
 
 // The settings of a grid (counts, field size, reactions), the numbers of its
-// active and hovered fields, and the steps on them that the field grids and
-// the schema grid share: press, drag, release, Enter and hover moves.
+// active and hovered fields and the pointer flags its interaction keeps.
 class TPropVar : public TRammeFelt {
     Q_OBJECT
 public:
@@ -124,36 +123,6 @@ protected:
     // outlined in the hover colour when hovered and BrugOverFarve is set.
     void TegnRulRekt(TCanvas& Can, const TXFeltRamme& F, const TRect& YR, quint8 s,
                      bool BrugOverFarve) const;
-
-    // The state routines of the interactive grids; the other grids change no
-    // state through them.
-    virtual void SaetAktiv(int FeltNr, bool Aktiv);
-    virtual void SaetOver(int FeltNr, bool Over);
-    // A press on field i in state s, which is not disabled. A tool grid
-    // ignores a press on the field that is down.
-    void TrykFelt(int i, quint8 s);
-    // Push-button drag: the pressed field is down only while the pointer is
-    // inside it.
-    void KnapFlyt(bool Inde);
-    // Tool drag back into the pressed field: the field that was down goes up.
-    void ToolInde();
-    // Tool drag or release outside the pressed field: the fields go back to
-    // how they were before the press. A release lifts the pressed field first.
-    void ToolUdenfor(bool Slip);
-    // Tool release inside the pressed field: it becomes the field that is down.
-    void ToolSlipInde();
-    // Enter on the hovered field, in state s: it becomes the chosen field; in
-    // a tool grid it goes down, or under AlleOppe the field that is down
-    // toggles.
-    void VaelgOver(quint8 s);
-    // Moves the hover to field t.
-    void FlytOver(int t);
-    // The pointer brings the hover to field i, whose inner rectangle is IR:
-    // the hover cursor shows there, and with EnFunktionel the hover replaces
-    // the selection.
-    void TagOver(int i, const TRect& IR);
-    // No field is active any more.
-    void IngenAktiv();
 
     int FAntalVandret = 0;
     int FAntalLodret = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "propvar.h"
+#include "samspil.h"
 
 #include <QList>
 #include <memory>
@@ -26,7 +26,7 @@ struct TXFelt {
 // A table of cells whose first row and first column can be header cells with
 // their own frame, font and size. Cell n always shows text n; no grid lines:
 // each cell paints its own frame and the gaps show the control's colour.
-class TXFelter : public TPropVar {
+class TXFelter : public TSamspil {
     Q_OBJECT
 public:
     explicit TXFelter(QWidget* parent = nullptr);
@@ -60,9 +60,15 @@ protected:
     void Beregn() override;
     void paintEvent(QPaintEvent* event) override;
     void Paint(TCanvas& Can) override;
+    int SvarAntal() const override { return AntalCeller(); }
+    bool ErFelt(int i) const override { return ErCelle(i); }
+    quint8 FeltSit(int i) const override { return FFelt[i].FSit; }
+    void SetFeltSit(int i, quint8 s) override { FFelt[i].FSit = s; }
+    const TRect& FeltIR(int i) const override { return FFelt[i].IR; }
+    bool Reagerer(int i) const override { return !ErCelle(i) || !FFelt[i].NoRespons; }
     // Repaints cell i, frame, bitmap and text, and nothing else of the control, with
     // the window's next frame.
-    void TegnCelle(int i);
+    void MalFelt(int i) override;
     bool ErCelle(int i) const { return i >= 0 && i < FFelt.size(); }
     // The laid-out cells: the array may be longer when a state was set beyond them.
     int AntalCeller() const { return qMin(FAntalFelter, int(FFelt.size())); }

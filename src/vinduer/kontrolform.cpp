@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "pointform.h"
 #include "spilstyring.h"
+#include "tavlegitre.h"
 #include "tavlixfonts.h"
 #include "tavlixregler.h"
 #include "tavlixspil.h"
@@ -128,59 +129,9 @@ void Tkontrolform::makeLayout() {
     p1->addWidget(opgivKnap);
     lay->addWidget(Panel1);
 
-    CompoTekst = new TCompoTekst(this);
-    const TFont t21 = TavlixFonts::tfont(tahoma, 21);
-    TavlixFonts::alleFonte(*CompoTekst, t21);
-    CompoTekst->SetTypeTekst(true);
-    CompoTekst->SetNormal(ttNormal);
-    CompoTekst->SetAktiv(ttInd);
-    CompoTekst->SetOver(ttInd);
-    CompoTekst->SetOverAktiv(ttInd);
-    CompoTekst->SetInaktiv(ttInd);
-    CompoTekst->SetAktivVandret(1);
-    CompoTekst->SetAktivLodret(1);
-
-    ordDisplay = new TToolKnabber(central);
-    ordDisplay->setFixedSize(516, 169);
-    ordDisplay->SetColor(clSkyBlue);
-    TXCompoRamme& g = *ordDisplay->GrundRamme();
-    g.SetBredde(6);
-    g.SetDybde(1);
-    g.SetArt(rtRiflet);
-    g.SetAfstandVandret(8);
-    g.SetAfstandLodret(8);
-    g.SetTilpasAlign(false);
-    TXFeltRamme& f = *ordDisplay->FeltRamme();
-    f.SetBredde(2);
-    f.SetFarve(clWhite);
-    f.SetArt(rtIngen);
-    f.SetFarveSkygge(clRed);
-    f.SetFarveLys(clYellow);
-    f.SetFeltFarve(clMoneyGreen);
-    f.SetFarveFelt(true);
-    f.SetAktivFarve(clYellow);
-    f.SetOverFarve(clCream);
-    f.SetAfstandVandret(4);
-    f.SetAfstandLodret(4);
-    ordDisplay->SetAntalLodret(3);
-    ordDisplay->SetAntalVandret(10);
-    ordDisplay->SetAntalFelter(30);
-    ordDisplay->SetAntalIalt(30);
-    QStringList taster;
-    for (const QChar c : Regler::konsonanter + Regler::vokaler)
-        taster << QString(c);
-    taster << QString();
-    ordDisplay->SetTekstListe(taster);
-    ordDisplay->SetMusOver(true);
-    ordDisplay->SetReaktion(rtInd);
-    ordDisplay->SetOverReaktion(rtUd);
-    ordDisplay->SetBrugAktivFarve(true);
-    ordDisplay->SetBrugOverFarve(true);
-    ordDisplay->SetCursorOver(Qt::PointingHandCursor);
-    ordDisplay->SetAlleOppe(false);
-    ordDisplay->SetToolFunktion(false);
-    ordDisplay->SetFont(t21);
-    ordDisplay->SetCompoTekst(CompoTekst);
+    CompoTekst = Tavlegitre::tastaturTekst(this);
+    ordDisplay = Tavlegitre::tastatur(central, CompoTekst);
+    const QStringList taster = ordDisplay->TekstListe();
     ordDisplay->SetOnMus(
         [this](QObject*, Qt::MouseButton, int FeltNr) { m_styring.spilBogstav(FeltNr); });
     // By keyboard too: Tab reaches it, the arrow keys light a letter and Enter plays it;
@@ -195,7 +146,6 @@ void Tkontrolform::makeLayout() {
                             bogstavHjaelp);
     // A played key shows no letter but keeps its name for a screen reader.
     ordDisplay->SetFasteNavne(taster);
-    ordDisplay->InAktivFelt(TavlixSpil::tomTast, true);
     ordDisplay->installEventFilter(this);
     new BogstavTaster(*this, Regler::konsonanter + Regler::vokaler,
                       [this](int FeltNr) { m_styring.spilBogstav(FeltNr); });
