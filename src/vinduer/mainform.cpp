@@ -139,18 +139,6 @@ void Tmainform::setAntalFelter(int antal) {
     centrerDisplay();
 }
 
-void Tmainform::setDisplayTekst(int felt, const QString& tekst) {
-    display->TekstFelt(felt, tekst);
-}
-
-void Tmainform::setKonsonantTekst(int felt, const QString& tekst) {
-    konsonanter->TekstFelt(felt, tekst);
-}
-
-void Tmainform::setVokalTekst(int felt, const QString& tekst) {
-    vokaler->TekstFelt(felt, tekst);
-}
-
 void Tmainform::setPointliste(const QStringList& tekster) {
     pointliste->SetTekstListe(tekster);
 }
@@ -160,36 +148,56 @@ void Tmainform::setStartNr(int startNr) {
     pointliste->SetStartNrAktiv(startNr, 0);
 }
 
-void Tmainform::setTurEdit(const QString& tekst) {
-    turEdit->setText(tekst);
+namespace {
+
+// Writes the fields of a grid whose text differs from the one shown before (every
+// field when nothing was shown).
+template <class Grid, std::size_t N>
+void skrivFelter(Grid* grid, const std::array<QString, N>* foer, const std::array<QString, N>& nu) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!foer || (*foer)[i] != nu[i])
+            grid->TekstFelt(int(i), nu[i]);
+    }
 }
 
-void Tmainform::setKategoriEdit(const QString& tekst) {
-    kategoriEdit->setText(tekst);
+template <class Widget> void skrivTekst(Widget* w, const QString* foer, const QString& nu) {
+    if (!foer || *foer != nu)
+        w->setText(nu);
 }
 
-void Tmainform::setInfoMemo(const QStringList& linjer) {
-    infoMemo->setPlainText(linjer.join(QLatin1Char('\n')));
-}
+} // namespace
 
-void Tmainform::setBogstavLabel(const QString& tekst) {
-    bogstavLabel->setText(tekst);
-}
-
-void Tmainform::setPointLabel(const QString& tekst) {
-    pointLabel->setText(tekst);
-}
-
-void Tmainform::setInformationLabel(const QString& tekst) {
-    informationLabel->setText(tekst);
-}
-
-void Tmainform::tomDeltagerSkema() {
-    deltagerSkema->SetTekstListe({});
-}
-
-void Tmainform::setSkemaTekst(int felt, const QString& tekst) {
-    deltagerSkema->TekstFelt(felt, tekst);
+void Tmainform::vis(const Tavlebillede& b) {
+    const Tavlebillede* foer = m_vist ? &*m_vist : nullptr;
+    auto del = [foer](auto Tavlebillede::*d) { return foer ? &(foer->*d) : nullptr; };
+    if (const Ordtavle* f = del(&Tavlebillede::display); !f || *f != b.display) {
+        if (!f || f->antalFelter != b.display.antalFelter)
+            setAntalFelter(b.display.antalFelter);
+        skrivFelter(display, f ? &f->felter : nullptr, b.display.felter);
+    }
+    if (const Bogstavtavler* f = del(&Tavlebillede::bogstaver); !f || *f != b.bogstaver) {
+        skrivFelter(konsonanter, f ? &f->konsonanter : nullptr, b.bogstaver.konsonanter);
+        skrivFelter(vokaler, f ? &f->vokaler : nullptr, b.bogstaver.vokaler);
+    }
+    if (const Hjulbillede* f = del(&Tavlebillede::hjul); !f || *f != b.hjul) {
+        if (!f || f->pointliste != b.hjul.pointliste)
+            setPointliste(b.hjul.pointliste);
+        if (!f || f->startNr != b.hjul.startNr)
+            setStartNr(b.hjul.startNr);
+    }
+    if (const Tavletekster* f = del(&Tavlebillede::tekster); !f || *f != b.tekster) {
+        const Tavletekster& t = b.tekster;
+        skrivTekst(turEdit, f ? &f->turEdit : nullptr, t.turEdit);
+        skrivTekst(kategoriEdit, f ? &f->kategoriEdit : nullptr, t.kategoriEdit);
+        if (!f || f->infoMemo != t.infoMemo)
+            infoMemo->setPlainText(t.infoMemo.join(QLatin1Char('\n')));
+        skrivTekst(bogstavLabel, f ? &f->bogstavLabel : nullptr, t.bogstavLabel);
+        skrivTekst(pointLabel, f ? &f->pointLabel : nullptr, t.pointLabel);
+        skrivTekst(informationLabel, f ? &f->informationLabel : nullptr, t.informationLabel);
+    }
+    if (const Pointtavle* f = del(&Tavlebillede::deltagerSkema); !f || *f != b.deltagerSkema)
+        skrivFelter(deltagerSkema, f ? &f->felter : nullptr, b.deltagerSkema.felter);
+    m_vist = b;
 }
 
 void Tmainform::makeTekstStile() {
