@@ -8,6 +8,34 @@
 
 #include <QFile>
 
+// The panel as the rules see it: before anything modal opens in the middle of a
+// command (a message, an editor), the windows show the game as it stands, so the
+// players see the board the message or the choice is about.
+class Spilstyring::Modalvisning final : public Panelvisning {
+public:
+    Modalvisning(Spilstyring& styring, Panelvisning& panel) : m_styring(styring), m_panel(panel) {}
+    QString heleBegrebetEdit() const override { return m_panel.heleBegrebetEdit(); }
+    void setHeleBegrebetEdit(const QString& tekst) override { m_panel.setHeleBegrebetEdit(tekst); }
+    void fokusHeleBegrebetEdit() override { m_panel.fokusHeleBegrebetEdit(); }
+    void setInfoBar(const QString& tekst) override { m_panel.setInfoBar(tekst); }
+    void visInformation(const QString& tekst) override {
+        m_styring.visNu();
+        m_panel.visInformation(tekst);
+    }
+    bool vaelgEmnefilDialog(int& emneType, QString& navn) override {
+        m_styring.visNu();
+        return m_panel.vaelgEmnefilDialog(emneType, navn);
+    }
+    bool vaelgDeltagerfilDialog(QString& navn) override {
+        m_styring.visNu();
+        return m_panel.vaelgDeltagerfilDialog(navn);
+    }
+
+private:
+    Spilstyring& m_styring;
+    Panelvisning& m_panel;
+};
+
 Spilstyring::Spilstyring(const QString& root, RandomSource& random)
     : m_folders(DataFolders::under(root)), m_nyRod(FirstStart::nyRod(m_folders)), m_random(random) {
     if (m_nyRod)
@@ -25,7 +53,8 @@ void Spilstyring::hentOptions() {
 
 void Spilstyring::startSpil(Panelvisning& panel) {
     m_panel = &panel;
-    m_spil = std::make_unique<TavlixSpil>(panel, *this, m_options, m_folders, m_random);
+    m_modalvisning = std::make_unique<Modalvisning>(*this, panel);
+    m_spil = std::make_unique<TavlixSpil>(*m_modalvisning, *this, m_options, m_folders, m_random);
     m_fortryd = std::make_unique<Fortryd>(*m_spil, panel);
 }
 
@@ -42,8 +71,16 @@ void Spilstyring::gemOptions(QPoint tavle, QPoint panel) {
 }
 
 void Spilstyring::kor(const std::function<void()>& kommando) {
-    Kommando::kor(kommando, [this](const QString& tekst) { emit fejl(tekst); });
+    Kommando::kor(kommando, [this](const QString& tekst) {
+        visNu();
+        emit fejl(tekst);
+    });
     meld(false);
+}
+
+void Spilstyring::visNu() {
+    if (m_spil)
+        emit tilstandAendret(m_spil->billede());
 }
 
 void Spilstyring::meldTilstand() {

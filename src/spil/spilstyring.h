@@ -105,6 +105,8 @@ private:
     void fortrydbar(const std::function<void()>& kommando);
     void nulstiller(const std::function<void()>& kommando);
     void meld(bool alt);
+    void visNu();
+    class Modalvisning;
 
     DataFolders m_folders;
     TavlixOptions m_options;
@@ -113,6 +115,7 @@ private:
     RandomSource& m_random;
     QTimer m_hjulUr;
     Panelvisning* m_panel = nullptr;
+    std::unique_ptr<Panelvisning> m_modalvisning;
     std::unique_ptr<TavlixSpil> m_spil;
     std::unique_ptr<Fortryd> m_fortryd;
     // What the last notices said.

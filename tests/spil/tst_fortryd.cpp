@@ -285,7 +285,11 @@ void TestFortryd::styring() {
     const auto vist = [&billeder] { return billeder.last().at(0).value<Tavlebillede>(); };
 
     st.startTavlix();
-    QCOMPARE(billeder.size(), 1);
+    // Before each dialog the windows show the game as it stands: the topic chooser
+    // opens over a board that already shows the chosen participants.
+    QCOMPARE(billeder.size(), 3);
+    QCOMPARE(panel.emneDialoger, 1);
+    QCOMPARE(billeder.at(1).at(0).value<Tavlebillede>().deltagerSkema.felter[2], "Anna");
     QCOMPARE(vist().tekster.kategoriEdit, "Frugt");
     QVERIFY(vist().kommandoer.nytOrdKnap);
     st.nytOrd();
@@ -295,7 +299,7 @@ void TestFortryd::styring() {
     for (int i = 0; i < 100 && st.hjulUr().isActive(); ++i)
         st.tik();
     QVERIFY(!st.hjulUr().isActive());
-    QCOMPARE(billeder.size(), 2 + 11);
+    QCOMPARE(billeder.size(), 4 + 11);
     QCOMPARE(vist(), st.spil().billede());
     QCOMPARE(fortrydes.last().at(0).toBool(), true);
 
