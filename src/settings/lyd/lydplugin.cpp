@@ -1,4 +1,8 @@
+#ifdef Q_OS_WIN
+#include "waveoutoutput.h"
+#else
 #include "effectsoundplayer.h"
+#endif
 
 #include <QObject>
 
@@ -7,7 +11,14 @@ class LydPlugin : public QObject, public SoundPlayerPlugin {
     Q_PLUGIN_METADATA(IID SoundPlayerPlugin_iid)
     Q_INTERFACES(SoundPlayerPlugin)
 public:
-    std::unique_ptr<SoundPlayer> create() override { return std::make_unique<EffectSoundPlayer>(); }
+    std::unique_ptr<SoundPlayer> create() override {
+#ifdef Q_OS_WIN
+        // WAV is all the game plays, and Windows plays it itself: no Qt Multimedia there.
+        return std::make_unique<WavPlayer>(waveOutOutput());
+#else
+        return std::make_unique<EffectSoundPlayer>();
+#endif
+    }
 };
 
 #include "lydplugin.moc"
