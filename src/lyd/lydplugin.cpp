@@ -1,10 +1,11 @@
+#include <QObject>
+
+// Q_OS_WIN comes with Qt's headers.
 #ifdef Q_OS_WIN
 #include "waveoutoutput.h"
 #else
 #include "effectsoundplayer.h"
 #endif
-
-#include <QObject>
 
 class LydPlugin : public QObject, public SoundPlayerPlugin {
     Q_OBJECT
