@@ -62,7 +62,8 @@ struct TaskbarKnapper::Data : QAbstractNativeEventFilter {
                 continue;
             }
             k.dwMask = THUMBBUTTONMASK(THB_ICON | THB_TOOLTIP | THB_FLAGS);
-            k.hIcon = a->icon().pixmap(side, side).toImage().toHICON();
+            // The system's size is in device pixels already.
+            k.hIcon = a->icon().pixmap(QSize(side, side), 1.0).toImage().toHICON();
             ikoner.append(k.hIcon);
             const std::wstring tip = a->toolTip().toStdWString();
             wcsncpy(k.szTip, tip.c_str(), std::size(k.szTip) - 1);
