@@ -21,8 +21,7 @@ public:
     // True once the taskbar has taken the buttons.
     bool vist() const;
 
-    struct Data;
-
 private:
+    struct Data;
     std::unique_ptr<Data> d;
 };
