@@ -2,6 +2,8 @@
 // word board, and a full paint of the word board. Run headless with
 // QT_QPA_PLATFORM=offscreen.
 #include "gallery.h"
+#include "tavlegitre.h"
+#include "tavlixspil.h"
 #include "toolknabber.h"
 #include "tst_felter_util.h"
 
@@ -17,7 +19,7 @@ TListe* shown(QWidget& form, TListe* g, QSize size) {
 }
 
 TListe* wordBoard(QWidget& form) {
-    TListe* g = gallery::wordBoard(&form, gallery::compoTekst1(&form));
+    TListe* g = Tavlegitre::ordtavle(&form, Tavlegitre::bogstavTekst(&form));
     QStringList letters;
     for (int i = 0; i < 30; ++i)
         letters << QString(QChar(u'A' + i % 26));
@@ -39,11 +41,13 @@ private slots:
 // marked, in one paint.
 void BenchControls::wheelStep() {
     QWidget form;
-    TListe* g = shown(form, gallery::wheel(&form, gallery::compoTekst1(&form)), QSize(133, 538));
+    TListe* hjul = Tavlegitre::hjul(&form, Tavlegitre::bogstavTekst(&form));
+    hjul->SetTekstListe(gallery::hjulEksempel());
+    TListe* g = shown(form, hjul, QSize(133, 538));
     QVERIFY(g);
     int start = 0;
     QBENCHMARK {
-        start = (start + 1) % 33;
+        start = (start + 1) % (TavlixSpil::maksStartNr + 1);
         g->SetStartNrAktiv(start, 0);
     }
 }

@@ -3,12 +3,14 @@
 // Shared by the benchmarks that play the game on its real windows: a data folder with
 // a team and a topic, and a word played to its end.
 
+#include "kontrolform.h"
 #include "spilstyring.h"
 #include "tavlixspil.h"
 #include "tavlixvinduer.h"
 #include "textfile.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +30,8 @@ inline void laptopSkaerm() {
 // Two players and a topic of three animals, read as the game reads them, and the
 // game started.
 inline void startSpil(TavlixVinduer& vinduer, const QString& rod) {
-    TavlixSpil& s = vinduer.styring->spil();
+    Spilstyring& styring = *vinduer.styring;
+    TavlixSpil& s = styring.spil();
     const QString deltagere = rod + QStringLiteral("/Deltagere/Hold.txt");
     const QString emne = rod + QStringLiteral("/Emner1/Dyr.txt");
     TextFile::write(deltagere, {QStringLiteral("Anna"), QStringLiteral("Bo")});
@@ -38,7 +41,7 @@ inline void startSpil(TavlixVinduer& vinduer, const QString& rod) {
     s.indlaesDeltagere();
     s.emnefil = emne;
     s.indlaesEmnefil();
-    s.AtavlixExecute();
+    styring.startTavlix();
 }
 
 // Plays the word under way to its end: every consonant left in turn, the rest guessed
@@ -51,12 +54,15 @@ inline void spilTilEnde(TavlixVinduer& vinduer, const std::function<void()>& hju
             hjulTrin();
         if (s.spilKanGemmes || !s.gameOn)
             continue;
-        const auto tilbage = std::find_if(s.konsonantTekst.begin(), s.konsonantTekst.end(),
+        const auto& konsonanter = s.bogstaver.konsonanter;
+        const auto tilbage = std::find_if(konsonanter.begin(), konsonanter.end(),
                                           [](const QString& t) { return !t.isEmpty(); });
-        if (s.gTur || tilbage == s.konsonantTekst.end())
-            s.gaetBegrebet(s.Ordet);
-        else
-            s.ordDisplayMus(int(tilbage - s.konsonantTekst.begin()));
+        if (s.gTur || tilbage == konsonanter.end()) {
+            vinduer.kontrolform->HeleBegrebetEdit->setText(s.Ordet);
+            styring.gaetBegrebet();
+        } else {
+            styring.spilBogstav(int(tilbage - konsonanter.begin()));
+        }
     }
     if (!s.spilKanGemmes) {
         std::fprintf(stderr, "ordet blev ikke spillet færdigt\n");

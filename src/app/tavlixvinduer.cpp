@@ -15,6 +15,7 @@
 #include "mainform.h"
 #include "messages.h"
 #include "sessionslut.h"
+#include "spillyde.h"
 #include "spilstyring.h"
 #include "spmform.h"
 #include "styles.h"
@@ -49,7 +50,7 @@ TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random)
     if (styring->optionsLaest() && o.hasMainPos)
         Tmainform::placer(mainform.get(), o.mainLeft, o.mainTop);
     Tmainform::placer(kontrolform.get(), o.kLeft, o.kTop);
-    styring->startSpil(*mainform, *kontrolform);
+    styring->startSpil(*kontrolform);
     forbindSpil();
     forbindVinduer();
     mainform->makeTaskbar(kontrolform->Ainformation);
@@ -73,8 +74,9 @@ void TavlixVinduer::makeVinduer() {
     kontrolform = std::make_unique<Tkontrolform>(*styring);
     auto lyd = std::make_unique<LydModul>();
     lydModul = lyd.get();
-    egenskabsform = std::make_unique<Tegenskabsform>(styring->options(), styring->folders().LydDir,
-                                                     std::move(lyd));
+    spillyde = std::make_unique<Spillyde>(std::move(lyd));
+    egenskabsform =
+        std::make_unique<Tegenskabsform>(styring->options(), styring->folders().LydDir, *spillyde);
     egenskabsform->setAttribute(Qt::WA_QuitOnClose, false);
     Tkontrolform& k = *kontrolform;
     hints = std::make_unique<HintRouter>([&k](const QString& hint) { k.InfoHint(hint); });
@@ -134,15 +136,18 @@ Tinfoform& TavlixVinduer::info() {
 void TavlixVinduer::forbindSpil() {
     Tkontrolform& k = *kontrolform;
     Tegenskabsform& eg = *egenskabsform;
-    styring->visFejl = [&k](const QString& tekst) { Messages::error(tekst, &k); };
-    styring->efterKommando = [&k] { k.opdaterActions(); };
-    styring->lydEvent = [&eg](int n) { eg.playEvent(n); };
-    eg.makeLykkehjulet = [this] { styring->kor(&TavlixSpil::makeLykkehjulet); };
+    Spilstyring& s = *styring;
+    QObject::connect(&s, &Spilstyring::fejl, &k,
+                     [&k](const QString& tekst) { Messages::error(tekst, &k); });
+    QObject::connect(&s, &Spilstyring::tilstandAendret, mainform.get(), &Tmainform::vis);
+    QObject::connect(&s, &Spilstyring::tilstandAendret, &k, &Tkontrolform::vis);
+    QObject::connect(&s, &Spilstyring::lyd, spillyde.get(), &Spillyde::playEvent);
+    eg.makeLykkehjulet = [&s] { s.makeLykkehjulet(); };
     k.emneDialog = [this](int& emneType, QString& navn) {
         return editorerne().vaelgEmnefil(emneType, navn);
     };
     k.deltagerDialog = [this](QString& navn) { return editorerne().vaelgDeltagerfil(navn); };
-    k.opdaterActions();
+    s.meldTilstand();
 }
 
 void TavlixVinduer::forbindVinduer() {
@@ -161,7 +166,7 @@ void TavlixVinduer::forbindVinduer() {
     QObject::connect(&k, &Tkontrolform::lukTavlix, &m, luk);
     // The board's context menu: the game master can also take back and correct there,
     // and it carries the taskbar's commands in the taskbar's order.
-    m.addActions({k.Ainformation, k.Afortryd, k.AretPoint});
+    m.addActions({k.Ainformation, k.Afortryd, k.Agentag, k.AretPoint});
     QObject::connect(m.aVisKontrolpanel, &QAction::triggered, &k, [this] { visVinduer(); });
     QObject::connect(m.aEgenskaber, &QAction::triggered, &eg, [this, &eg] {
         hosPanelet(eg);
@@ -190,7 +195,7 @@ void TavlixVinduer::forbindVinduer() {
 }
 
 void TavlixVinduer::tavleVist() {
-    styring->kor(&TavlixSpil::nulstilHjul);
+    styring->nulstilHjul();
     egenskabsform->fyldDesignliste();
     kontrolform->show();
 }

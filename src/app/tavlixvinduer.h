@@ -10,6 +10,7 @@ class LydModul;
 class QWidget;
 class RandomSource;
 class SessionSlut;
+class Spillyde;
 class Spilstyring;
 class TAboutBox;
 class TavleSkaerm;
@@ -53,10 +54,12 @@ public:
     std::unique_ptr<Spilstyring> styring;
     std::unique_ptr<Tmainform> mainform;
     std::unique_ptr<Tkontrolform> kontrolform;
+    // The game's sounds, chosen in the settings window.
+    std::unique_ptr<Spillyde> spillyde;
     std::unique_ptr<Tegenskabsform> egenskabsform;
     std::unique_ptr<HintRouter> hints;
     std::unique_ptr<TavleSkaerm> tavleSkaerm;
-    // The settings window's player.
+    // The player of the game's sounds.
     LydModul* lydModul = nullptr;
 
 private:

@@ -5,28 +5,11 @@
 
 #include <QPointer>
 
-TFelter::TFelter(QWidget* parent) : TPropVar(parent), FFeltRamme(std::make_unique<TXFeltRamme>()) {
-    FFeltRamme->SetFarveFelt(true);
-    FFeltRamme->SetFeltFarve(clBtnFace);
+TFelter::TFelter(QWidget* parent) : TSamspil(parent) {
     FFeltRamme->SetOnChange([this](TXRamme*) { FeltRammeChange(); });
 }
 
 TFelter::~TFelter() = default;
-
-void TFelter::SetBrugAktivFarve(bool v) {
-    FBrugAktivFarve = v;
-    FFeltRamme->SetFarveAktiv(false);
-}
-
-void TFelter::SetBrugOverFarve(bool v) {
-    FBrugOverFarve = v;
-    FFeltRamme->SetFarveOver(false);
-}
-
-void TFelter::SetBrugOmrids(bool v) {
-    FBrugOmrids = v;
-    FFeltRamme->SetAnvendOmrids(false);
-}
 
 void TFelter::SetStartNr(int v) {
     if (v + FAntalFelter > FAntalIalt)
@@ -156,7 +139,7 @@ void TFelter::FeltRammeChange() {
 }
 
 void TFelter::Beregn() {
-    TPropVar::Beregn();
+    TSamspil::Beregn();
     BeregnFelter();
 }
 
@@ -228,7 +211,7 @@ void TFelter::TegnFelt(TCanvas& Can, int i) {
 }
 
 void TFelter::Paint(TCanvas& Can) {
-    TPropVar::Paint(Can);
+    TSamspil::Paint(Can);
     if (FAntalFelter == 0)
         return;
     for (int i = 0; i < FAntalFelter; ++i)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "propvar.h"
+#include "samspil.h"
 
 #include <QVector>
 #include <functional>
@@ -10,17 +10,7 @@ class QAction;
 class TRulBar;
 
 // One field of a grid.
-struct TFelt {
-    int Nummer = 0;
-    int X1 = 0;
-    int Y1 = 0;
-    int X2 = 0;
-    int Y2 = 0;
-    // Frame rectangle, right and bottom included.
-    TRect YR;
-    // YR inside the field frame: where picture and text go.
-    TRect IR;
-    quint8 FSit = siNormal;
+struct TFelt : TFeltPlads {
     // The field was active when the grid was disabled.
     bool Checked = false;
     QAction* Action = nullptr;
@@ -30,24 +20,16 @@ struct TFelt {
 // Lays fields out in rows and columns inside the content rectangle, paints each
 // field's frame by its state, and shows AntalFelter fields of AntalIalt items
 // starting at item StartNr.
-class TFelter : public TPropVar {
+class TFelter : public TSamspil {
     Q_OBJECT
 public:
     explicit TFelter(QWidget* parent = nullptr);
     ~TFelter() override;
 
-    TXFeltRamme* FeltRamme() const { return FFeltRamme.get(); }
     QAction* Action() const { return FAction; }
     void SetAction(QAction* v) { FAction = v; }
     const QVector<TFelt>& Felt() const { return FFelt; }
     void SetFelt(const QVector<TFelt>& v) { FFelt = v; }
-
-    bool BrugAktivFarve() const { return FBrugAktivFarve; }
-    void SetBrugAktivFarve(bool v);
-    bool BrugOverFarve() const { return FBrugOverFarve; }
-    void SetBrugOverFarve(bool v);
-    bool BrugOmrids() const { return FBrugOmrids; }
-    void SetBrugOmrids(bool v);
 
     int StartNr() const { return FStartNr; }
     void SetStartNr(int v);
@@ -73,8 +55,12 @@ protected:
     void Paint(TCanvas& Can) override;
     void Beregn() override;
 
+    int SvarAntal() const override { return FAntalFelter; }
+    bool ErFelt(int i) const override { return GyldigFelt(i); }
+    const TFeltPlads& Plads(int i) const override { return FFelt[i]; }
+    void SetFeltSit(int i, quint8 s) override { FFelt[i].FSit = s; }
     // Paints field i again, and nothing else of the control.
-    void MalFelt(int i);
+    void MalFelt(int i) override;
     // Paints every visible field again.
     void MalFelter();
     // The one way to paint part of the control again: limited to Region, and in full
@@ -96,11 +82,7 @@ private:
     void BeregnFelter();
     void FeltRammeChange();
 
-    std::unique_ptr<TXFeltRamme> FFeltRamme;
     QAction* FAction = nullptr;
-    bool FBrugAktivFarve = false;
-    bool FBrugOverFarve = false;
-    bool FBrugOmrids = false;
     int FStartNr = 0;
 
 protected:

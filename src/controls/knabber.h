@@ -7,22 +7,14 @@
 class TKnabMus : public TMusOver {
     Q_OBJECT
 public:
-    using TMusOver::TMusOver;
-
-protected:
-    void MouseDown(Qt::MouseButton Button, int X, int Y) override;
-    void TrykFlyt(int X, int Y) override;
-    void Slip(Qt::MouseButton Button, int X, int Y) override;
+    explicit TKnabMus(QWidget* parent = nullptr);
 };
 
 // Keyboard operation of the button grid.
 class TKnabKey : public TKnabMus {
     Q_OBJECT
 public:
-    using TKnabMus::TKnabMus;
-
-protected:
-    void KeyDown(int Key) override;
+    explicit TKnabKey(QWidget* parent = nullptr);
 };
 
 // The button grid.

@@ -3,17 +3,43 @@
 #include "grundfelt.h"
 
 #include <QList>
+#include <memory>
 
 // The state of one field.
 enum TFeltSit : quint8 { siNormal, siAktiv, siOver, siOverAktiv, siInAktiv };
 
+// Where a field lies and the state it shows; each kind of grid adds its own.
+struct TFeltPlads {
+    int Nummer = 0;
+    int X1 = 0;
+    int Y1 = 0;
+    int X2 = 0;
+    int Y2 = 0;
+    // Frame rectangle, right and bottom included.
+    TRect YR;
+    // YR inside the field frame: the hit area, and where an ordinary field's
+    // picture and text go.
+    TRect IR;
+    quint8 FSit = siNormal;
+};
+
 // The settings of a grid (counts, field size, reactions), the numbers of its
-// active and hovered fields, and the steps on them that the field grids and
-// the schema grid share: press, drag, release, Enter and hover moves.
+// active and hovered fields and the pointer flags its interaction keeps.
 class TPropVar : public TRammeFelt {
     Q_OBJECT
 public:
-    using TRammeFelt::TRammeFelt;
+    explicit TPropVar(QWidget* parent = nullptr);
+    ~TPropVar() override;
+
+    // The fields' frame, and whether the active, hovered and outline colours are
+    // drawn by the grid rather than by the frame.
+    TXFeltRamme* FeltRamme() const { return FFeltRamme.get(); }
+    bool BrugAktivFarve() const { return FBrugAktivFarve; }
+    void SetBrugAktivFarve(bool v);
+    bool BrugOverFarve() const { return FBrugOverFarve; }
+    void SetBrugOverFarve(bool v);
+    bool BrugOmrids() const { return FBrugOmrids; }
+    void SetBrugOmrids(bool v);
 
     int AntalVandret() const { return FAntalVandret; }
     void SetAntalVandret(int v) {
@@ -125,36 +151,10 @@ protected:
     void TegnRulRekt(TCanvas& Can, const TXFeltRamme& F, const TRect& YR, quint8 s,
                      bool BrugOverFarve) const;
 
-    // The state routines of the interactive grids; the other grids change no
-    // state through them.
-    virtual void SaetAktiv(int FeltNr, bool Aktiv);
-    virtual void SaetOver(int FeltNr, bool Over);
-    // A press on field i in state s, which is not disabled. A tool grid
-    // ignores a press on the field that is down.
-    void TrykFelt(int i, quint8 s);
-    // Push-button drag: the pressed field is down only while the pointer is
-    // inside it.
-    void KnapFlyt(bool Inde);
-    // Tool drag back into the pressed field: the field that was down goes up.
-    void ToolInde();
-    // Tool drag or release outside the pressed field: the fields go back to
-    // how they were before the press. A release lifts the pressed field first.
-    void ToolUdenfor(bool Slip);
-    // Tool release inside the pressed field: it becomes the field that is down.
-    void ToolSlipInde();
-    // Enter on the hovered field, in state s: it becomes the chosen field; in
-    // a tool grid it goes down, or under AlleOppe the field that is down
-    // toggles.
-    void VaelgOver(quint8 s);
-    // Moves the hover to field t.
-    void FlytOver(int t);
-    // The pointer brings the hover to field i, whose inner rectangle is IR:
-    // the hover cursor shows there, and with EnFunktionel the hover replaces
-    // the selection.
-    void TagOver(int i, const TRect& IR);
-    // No field is active any more.
-    void IngenAktiv();
-
+    std::unique_ptr<TXFeltRamme> FFeltRamme;
+    bool FBrugAktivFarve = false;
+    bool FBrugOverFarve = false;
+    bool FBrugOmrids = false;
     int FAntalVandret = 0;
     int FAntalLodret = 0;
     int FAntalFelter = 0;

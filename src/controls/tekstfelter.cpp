@@ -216,7 +216,7 @@ void TTekstFelter::Paint(TCanvas& Can) {
             TegnTekst(Can, i);
         return;
     }
-    TPropVar::Paint(Can);
+    TSamspil::Paint(Can);
     if (RulBar())
         RulBar()->Paint(Can);
     for (int i = 0; i < FAntalFelter; ++i)

@@ -1,5 +1,9 @@
 #include "toolknabber.h"
 
+TToolMus::TToolMus(QWidget* parent) : TMusOver(parent) {
+    FMusArt = saTool;
+}
+
 void TToolMus::AktivFelt(int FeltNr, bool Aktiv) {
     if (!CompoMade) {
         if (Aktiv)
@@ -21,87 +25,8 @@ void TToolMus::SetStartNrAktiv(int Start, int FeltNr) {
     AktivFelt(FeltNr, true);
 }
 
-void TToolMus::MouseDown(Qt::MouseButton Button, int X, int Y) {
-    if (FAntalFelter == 0)
-        return;
-    if (TabStop() && !hasFocus())
-        setFocus(Qt::MouseFocusReason);
-    const int i = RamtFelt(Button, X, Y);
-    if (i >= 0)
-        TrykFelt(i, FFelt[i].FSit);
-}
-
-void TToolMus::TrykFlyt(int X, int Y) {
-    const bool inde = IFelt(NewNr, X, Y);
-    if (!ToolFunktion()) {
-        KnapFlyt(inde);
-        return;
-    }
-    if (inde && !MouseOver) {
-        ToolInde();
-        if (FEnFunktionel)
-            SaetOver(OverNr, false);
-        MouseOver = true;
-    } else if (!inde && MouseOver) {
-        ToolUdenfor(false);
-        MouseOver = false;
-    }
-}
-
-void TToolMus::Slip(Qt::MouseButton Button, int X, int Y) {
-    const bool inde = IFelt(NewNr, X, Y);
-    if (!ToolFunktion()) {
-        SaetAktiv(NewNr, false);
-    } else if (inde) {
-        ToolSlipInde();
-    } else {
-        ToolUdenfor(true);
-    }
-    if (inde) {
-        UdfoerAction(NewNr);
-        RaiseMus(Button, NewNr);
-    }
-    // Cleared only now, so a field painted from the handlers above is still
-    // drawn as during a press.
-    MouseNede = false;
-    MouseOver = false;
-}
-
-void TToolKey::KeyDown(int Key) {
-    if (FAntalFelter == 0)
-        return;
-    if (Key == VK_RETURN) {
-        if (!OverVises())
-            return;
-        VaelgOver(Sit(OverNr));
-        VaelgFelt(NewNr);
-        return;
-    }
-    if (Key == VK_SPACE) {
-        if (!FEnFunktionel)
-            SkiftOverLook();
-        return;
-    }
-    // End, Home and the arrow keys.
-    const int t = NaesteFelt(Key);
-    if (t < 0)
-        return;
-    if (t != OverNr) {
-        FlytOver(t);
-        if (FEnFunktionel)
-            IngenAktiv();
-        RaiseMusOver(OverNr);
-        return;
-    }
-    // The highlight cannot move that way: scroll by one item.
-    if (FAntalIalt <= FAntalFelter)
-        return;
-    const int tilbage = FNumLodret ? VK_UP : VK_LEFT;
-    const int frem = FNumLodret ? VK_DOWN : VK_RIGHT;
-    if (Key == tilbage)
-        SetStartNr(StartNr() - 1);
-    else if (Key == frem)
-        SetStartNr(StartNr() + 1);
+TToolKey::TToolKey(QWidget* parent) : TToolMus(parent) {
+    FTastArt = saTool;
 }
 
 TToolKnabber::TToolKnabber(QWidget* parent) : TToolKey(parent) {

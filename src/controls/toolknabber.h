@@ -8,27 +8,19 @@
 class TToolMus : public TMusOver {
     Q_OBJECT
 public:
-    using TMusOver::TMusOver;
+    explicit TToolMus(QWidget* parent = nullptr);
 
     // Makes a field the active one, or clears it, from code.
     void AktivFelt(int FeltNr, bool Aktiv);
     // Shows the items from Start on with field FeltNr as the active one, in one paint.
     void SetStartNrAktiv(int Start, int FeltNr);
-
-protected:
-    void MouseDown(Qt::MouseButton Button, int X, int Y) override;
-    void TrykFlyt(int X, int Y) override;
-    void Slip(Qt::MouseButton Button, int X, int Y) override;
 };
 
 // Keyboard operation of the tool grid; scrolls when the highlight cannot move.
 class TToolKey : public TToolMus {
     Q_OBJECT
 public:
-    using TToolMus::TToolMus;
-
-protected:
-    void KeyDown(int Key) override;
+    explicit TToolKey(QWidget* parent = nullptr);
 };
 
 // Tool buttons.

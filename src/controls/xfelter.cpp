@@ -21,8 +21,7 @@ int DelLaengde(int laengde, int antal, int fast, int afstand, int& start) {
 } // namespace
 
 TXFelter::TXFelter(QWidget* parent)
-    : TPropVar(parent), FFeltRamme(std::make_unique<TXFeltRamme>()),
-      FSkemaRamme(std::make_unique<TXListeRamme>()) {
+    : TSamspil(parent), FSkemaRamme(std::make_unique<TXListeRamme>()) {
     FAutoDim = true;
     FReaktion = rtInd;
     FOverReaktion = rtUd;
@@ -35,21 +34,6 @@ TXFelter::TXFelter(QWidget* parent)
 }
 
 TXFelter::~TXFelter() = default;
-
-void TXFelter::SetBrugAktivFarve(bool v) {
-    FBrugAktivFarve = v;
-    FFeltRamme->SetFarveAktiv(false);
-}
-
-void TXFelter::SetBrugOverFarve(bool v) {
-    FBrugOverFarve = v;
-    FFeltRamme->SetFarveOver(false);
-}
-
-void TXFelter::SetBrugOmrids(bool v) {
-    FBrugOmrids = v;
-    FFeltRamme->SetAnvendOmrids(false);
-}
 
 void TXFelter::InitFelt(int FeltAntal) {
     FFelt.resize(qMax(FeltAntal, 0));
@@ -105,7 +89,7 @@ void TXFelter::EnabledAll(bool Enabled) {
 }
 
 void TXFelter::Beregn() {
-    TPropVar::Beregn();
+    TSamspil::Beregn();
     // Without TilpasAlign the cells keep their places when the control is resized.
     if (!FelterBeregnet || FFeltRamme->TilpasAlign())
         BeregnFelter();
@@ -209,7 +193,7 @@ void TXFelter::TegnFelt(TCanvas& Can, int i) {
     }
 }
 
-void TXFelter::TegnCelle(int i) {
+void TXFelter::MalFelt(int i) {
     if (!CompoMade || !ErCelle(i))
         return;
     const QRect celle = FFelt[i].YR.ToQRectInclusive();
@@ -219,7 +203,7 @@ void TXFelter::TegnCelle(int i) {
 
 void TXFelter::paintEvent(QPaintEvent* event) {
     FMaleOmraade = event->region();
-    TPropVar::paintEvent(event);
+    TSamspil::paintEvent(event);
     FCeller = QRegion();
 }
 
@@ -234,7 +218,7 @@ void TXFelter::Paint(TCanvas& Can) {
             if (FMaleOmraade.intersects(FFelt[i].YR.ToQRectInclusive()))
                 FTegnCeller.append(i);
     } else {
-        TPropVar::Paint(Can);
+        TSamspil::Paint(Can);
         for (int i = 0; i < AntalCeller(); ++i)
             FTegnCeller.append(i);
     }

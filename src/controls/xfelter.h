@@ -1,24 +1,14 @@
 #pragma once
 
-#include "propvar.h"
+#include "samspil.h"
 
 #include <QList>
 #include <memory>
 
 // One cell of a schema grid.
-struct TXFelt {
-    int Nummer = 0;
-    int X1 = 0;
-    int Y1 = 0;
-    int X2 = 0;
-    int Y2 = 0;
-    // Frame rectangle, right and bottom included.
-    TRect YR;
-    // YR inside the field frame: text area of an ordinary cell, hit area of every cell.
-    TRect IR;
+struct TXFelt : TFeltPlads {
     // YR inside the header frame: text area of a header cell.
     TRect SIR;
-    quint8 FSit = siNormal;
     bool SkemaFelt = false;
     bool NoRespons = false;
 };
@@ -26,24 +16,16 @@ struct TXFelt {
 // A table of cells whose first row and first column can be header cells with
 // their own frame, font and size. Cell n always shows text n; no grid lines:
 // each cell paints its own frame and the gaps show the control's colour.
-class TXFelter : public TPropVar {
+class TXFelter : public TSamspil {
     Q_OBJECT
 public:
     explicit TXFelter(QWidget* parent = nullptr);
     ~TXFelter() override;
 
-    TXFeltRamme* FeltRamme() const { return FFeltRamme.get(); }
     TXListeRamme* SkemaRamme() const { return FSkemaRamme.get(); }
 
     const QList<TXFelt>& Felt() const { return FFelt; }
     void SetFelt(const QList<TXFelt>& v) { FFelt = v; }
-
-    bool BrugAktivFarve() const { return FBrugAktivFarve; }
-    void SetBrugAktivFarve(bool v);
-    bool BrugOverFarve() const { return FBrugOverFarve; }
-    void SetBrugOverFarve(bool v);
-    bool BrugOmrids() const { return FBrugOmrids; }
-    void SetBrugOmrids(bool v);
 
     void InitFelt(int FeltAntal);
     void InitNormal(int FeltNr);
@@ -60,9 +42,14 @@ protected:
     void Beregn() override;
     void paintEvent(QPaintEvent* event) override;
     void Paint(TCanvas& Can) override;
+    int SvarAntal() const override { return AntalCeller(); }
+    bool ErFelt(int i) const override { return ErCelle(i); }
+    const TFeltPlads& Plads(int i) const override { return FFelt[i]; }
+    void SetFeltSit(int i, quint8 s) override { FFelt[i].FSit = s; }
+    bool Reagerer(int i) const override { return !ErCelle(i) || !FFelt[i].NoRespons; }
     // Repaints cell i, frame, bitmap and text, and nothing else of the control, with
     // the window's next frame.
-    void TegnCelle(int i);
+    void MalFelt(int i) override;
     bool ErCelle(int i) const { return i >= 0 && i < FFelt.size(); }
     // The laid-out cells: the array may be longer when a state was set beyond them.
     int AntalCeller() const { return qMin(FAntalFelter, int(FFelt.size())); }
@@ -77,11 +64,7 @@ private:
     void Laengde(int FeltNr);
     void TegnRamme(TXRamme& R, TCanvas& Can, const TRect& r, quint8 s);
 
-    std::unique_ptr<TXFeltRamme> FFeltRamme;
     std::unique_ptr<TXListeRamme> FSkemaRamme;
-    bool FBrugAktivFarve = false;
-    bool FBrugOverFarve = false;
-    bool FBrugOmrids = false;
     // The cells waiting for their repaint: a paint of no more than this region
     // redraws only the cells in it, over the frame and background.
     QRegion FCeller;

@@ -91,7 +91,7 @@ void TXTekst::TekstFelt(int Nr, const QString& S) {
         FTekstListe.append(QString());
     FTekstListe[Nr] = S.left(255);
     if (Nr < FAntalFelter)
-        TegnCelle(Nr);
+        MalFelt(Nr);
     Tilgang::Navn(this, Nr);
 }
 

@@ -1,9 +1,9 @@
 #include "egenskabsform.h"
 
 #include "fileops.h"
-#include "lydmodul.h"
 #include "messages.h"
 #include "options.h"
+#include "spillyde.h"
 #include "styles.h"
 #include "tavlixerror.h"
 #include "tavlixregler.h"
@@ -80,12 +80,9 @@ QFrame* separator() {
 
 } // namespace
 
-Tegenskabsform::Tegenskabsform(TavlixOptions& options, const QString& lydDir,
-                               std::unique_ptr<SoundPlayer> player, QWidget* parent)
-    : QDialog(parent), m_options(options), m_lydDir(lydDir), m_player(std::move(player)) {
-    if (!m_player)
-        m_player = std::make_unique<LydModul>();
-
+Tegenskabsform::Tegenskabsform(TavlixOptions& options, const QString& lydDir, Spillyde& lyde,
+                               QWidget* parent)
+    : QDialog(parent), m_options(options), m_lydDir(lydDir), m_lyde(lyde) {
     setWindowTitle(QStringLiteral("Egenskaber"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setModal(false);
@@ -132,10 +129,10 @@ Tegenskabsform::Tegenskabsform(TavlixOptions& options, const QString& lydDir,
     antalLykkeEdit->setText(QString::number(m_options.antalLykke));
 
     // Only the chosen sounds and the one being tried are kept decoded in memory.
-    keepChosenLoaded();
+    lydeValgt();
     for (QComboBox* box : m_slots)
-        connect(box, &QComboBox::currentIndexChanged, this, &Tegenskabsform::keepChosenLoaded);
-    connect(lydfilBox, &QListWidget::currentRowChanged, this, &Tegenskabsform::keepChosenLoaded);
+        connect(box, &QComboBox::currentIndexChanged, this, &Tegenskabsform::lydeValgt);
+    connect(lydfilBox, &QListWidget::currentRowChanged, this, &Tegenskabsform::lydeValgt);
 }
 
 Tegenskabsform::~Tegenskabsform() = default;
@@ -359,8 +356,7 @@ void Tegenskabsform::storeSoundChoices() {
 }
 
 void Tegenskabsform::playEvent(int playNo) {
-    if (playNo >= 1 && playNo <= 6)
-        playAlarm(m_slots[playNo - 1]->currentIndex(), 1);
+    m_lyde.playEvent(playNo);
 }
 
 QString Tegenskabsform::lydfil(int aIndex) const {
@@ -370,17 +366,19 @@ QString Tegenskabsform::lydfil(int aIndex) const {
     return QDir(m_lydDir).filePath(lydfilBox->item(aIndex)->data(Qt::UserRole).toString());
 }
 
-void Tegenskabsform::keepChosenLoaded() {
+void Tegenskabsform::lydeValgt() {
     QList<int> indexes{lydfilBox->currentRow()};
-    for (const QComboBox* box : m_slots)
-        indexes << box->currentIndex();
+    for (int i = 0; i < int(m_slots.size()); ++i) {
+        indexes << m_slots[i]->currentIndex();
+        m_lyde.setFil(i + 1, lydfil(indexes.last()));
+    }
     QStringList paths;
     for (int index : std::as_const(indexes)) {
         const QString path = lydfil(index);
         if (!path.isEmpty() && !paths.contains(path))
             paths << path;
     }
-    m_player->keepLoaded(paths);
+    m_lyde.player().keepLoaded(paths);
 }
 
 void Tegenskabsform::playAlarm(int aIndex, int aAntal) {
@@ -389,7 +387,7 @@ void Tegenskabsform::playAlarm(int aIndex, int aAntal) {
         return;
     const int starts = aAntal == 0 ? 1 : aAntal;
     for (int i = 0; i < starts; ++i)
-        m_player->play(path);
+        m_lyde.player().play(path);
 }
 
 void Tegenskabsform::playLydfil() {
@@ -409,7 +407,7 @@ QString Tegenskabsform::styrkeHint(int position) {
 }
 
 void Tegenskabsform::setLydstyrke(int position) {
-    m_player->setVolume(lydstyrke(position));
+    m_lyde.player().setVolume(lydstyrke(position));
 }
 
 void Tegenskabsform::lydBarChange(int position) {

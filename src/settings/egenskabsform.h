@@ -14,7 +14,7 @@ class QListWidget;
 class QPushButton;
 class QScrollBar;
 class QTabWidget;
-class SoundPlayer;
+class Spillyde;
 struct TavlixOptions;
 
 // "Egenskaber": which specials and how many point values the wheel carries, the
@@ -25,13 +25,14 @@ class Tegenskabsform : public QDialog {
 
 public:
     // Builds the sound lists from lydDir and sets every control from options, running
-    // the controls' change handlers as a user's change would. A null player plays
-    // through the sound module.
-    Tegenskabsform(TavlixOptions& options, const QString& lydDir,
-                   std::unique_ptr<SoundPlayer> player = {}, QWidget* parent = nullptr);
+    // the controls' change handlers as a user's change would. The six slots choose the
+    // files of lyde, whose player plays every sound of the window too.
+    Tegenskabsform(TavlixOptions& options, const QString& lydDir, Spillyde& lyde,
+                   QWidget* parent = nullptr);
     ~Tegenskabsform() override;
 
-    // Game event 1..6 plays its slot's sound; any other number does nothing.
+    // Game event 1..6 plays its slot's sound; any other number does nothing. The game's
+    // sounds play it (Spillyde::playEvent).
     void playEvent(int playNo);
     // Plays item aIndex of lydfilBox aAntal times (0 counts as once); 0 is silence.
     void playAlarm(int aIndex, int aAntal);
@@ -98,7 +99,9 @@ private:
     void hentLydfiler();
     // The path of item aIndex of lydfilBox; empty for "Ingen lyd" and no item.
     QString lydfil(int aIndex) const;
-    void keepChosenLoaded();
+    // Gives each slot's file to the game's sounds, and keeps only the chosen files and
+    // the one being tried decoded.
+    void lydeValgt();
     void setLydstyrke(int position);
     void antalLykkeChanged(const QString& text);
     void makeKnapClick();
@@ -107,7 +110,7 @@ private:
 
     TavlixOptions& m_options;
     QString m_lydDir;
-    std::unique_ptr<SoundPlayer> m_player;
+    Spillyde& m_lyde;
     // lydbox1..lydbox6 by slot number - 1.
     std::array<QComboBox*, 6> m_slots{};
 };

@@ -3,13 +3,7 @@
 #include "panelvisning.h"
 #include "randomsource.h"
 #include "spilomgivelse.h"
-#include "tavlevisning.h"
 #include "tavlixspil.h"
-
-void TavlixSpil::setTimer(bool enabled) {
-    hjulKoerer = enabled;
-    m_omgivelse.setTimerEnabled(enabled);
-}
 
 void TavlixSpil::makeLykkehjulet() {
     lykkeAntal = 0;
@@ -40,14 +34,13 @@ void TavlixSpil::makeLykkehjulet() {
         lykkeliste.insert(m_random.next(lykkeAntal), QString::fromUtf16(tekst));
         ++lykkeAntal;
     }
-    m_tavle.setPointliste(lykkeliste);
 }
 
 void TavlixSpil::getPoint() {
     antalrul = 0;
     const int hjul = m_random.next(lykkeAntal);
     randomAntal = hjul + m_random.next(20) + 10;
-    setTimer(true);
+    hjulKoerer = true;
 }
 
 void TavlixSpil::TimerTimer() {
@@ -60,16 +53,15 @@ void TavlixSpil::TimerTimer() {
 void TavlixSpil::drejHjul() {
     if (lykkeAntal == 0) {
         // Nothing to spin: the turn is played at the rate in force.
-        setTimer(false);
+        hjulKoerer = false;
         handling();
         return;
     }
     ++pointNummer;
     if (pointNummer >= lykkeAntal)
         pointNummer = 0;
-    m_tavle.setStartNr(qMin(pointNummer, maksStartNr));
     if (antalrul == randomAntal) {
-        setTimer(false);
+        hjulKoerer = false;
         hjulUdfald();
     }
 }
@@ -79,34 +71,34 @@ void TavlixSpil::hjulUdfald() {
     const int n = hentTal(udfald);
     if (n > 0)
         pointSats = n;
-    m_tavle.setPointLabel(QStringLiteral("Point: ") + QString::number(pointSats));
+    tekster.pointLabel = QStringLiteral("Point: ") + QString::number(pointSats);
     const QString navn = Tur >= 1 && Tur <= maksSpillere ? SpillerNavne[Tur] : QString();
     auto er = [&udfald](const char16_t* s) {
         return udfald.compare(QString::fromUtf16(s), Qt::CaseInsensitive) == 0;
     };
     if (n != 0) {
-        m_tavle.setInformationLabel(QString());
+        tekster.informationLabel = QString();
     } else if (er(u"Falit")) {
         m_omgivelse.playEvent(6);
-        m_tavle.setInformationLabel(navn + QStringLiteral(" gik falit!"));
+        tekster.informationLabel = navn + QStringLiteral(" gik falit!");
         SpillerPoint[Tur] = 0;
         udskrivPoint();
         falit = true;
     } else if (er(u"U-Tur")) {
         m_omgivelse.playEvent(3);
-        setInfoMemo({});
-        m_tavle.setInformationLabel(navn + QStringLiteral(" fik ingen tur: U-Tur!"));
+        tekster.infoMemo.clear();
+        tekster.informationLabel = navn + QStringLiteral(" fik ingen tur: U-Tur!");
         utur = true;
     } else if (er(u"X-Tur")) {
         m_omgivelse.playEvent(4);
-        setInfoMemo(infoMemo + QStringList{QStringLiteral("Du fik en ekstra tur!")});
-        m_tavle.setInformationLabel(navn + QStringLiteral(" fik ekstra tur: X-Tur!"));
+        tekster.infoMemo << QStringLiteral("Du fik en ekstra tur!");
+        tekster.informationLabel = navn + QStringLiteral(" fik ekstra tur: X-Tur!");
         xtur = true;
     } else if (er(u"Gæt")) {
         m_omgivelse.playEvent(5);
-        m_tavle.setInformationLabel(navn + QStringLiteral(" skal gætte hele begrebet: Gæt!"));
+        tekster.informationLabel = navn + QStringLiteral(" skal gætte hele begrebet: Gæt!");
         gTur = true;
-        m_panel.setOpgivGetKnapEnabled(true);
+        opgivGetKnap = true;
     }
     handling();
 }
@@ -126,11 +118,9 @@ int TavlixSpil::hentTal(const QString& S) {
 }
 
 void TavlixSpil::stopHjul() {
-    if (hjulKoerer)
-        setTimer(false);
+    hjulKoerer = false;
 }
 
 void TavlixSpil::nulstilHjul() {
     pointNummer = 0;
-    m_tavle.setStartNr(0);
 }

@@ -2,22 +2,18 @@
 
 #include <QString>
 
-// What the control panel (`Tkontrolform`) shows of the game, and its two file
+// What the rules ask of the control panel (`Tkontrolform`) while a command runs,
+// beside the picture they leave: its messages, the guess box and the two file
 // dialogs.
 class Panelvisning {
 public:
     virtual ~Panelvisning() = default;
 
-    // Field felt 0..29 of the keyboard `ordDisplay`; an empty text marks a played letter.
-    virtual void setOrdDisplayTekst(int felt, const QString& tekst) = 0;
-    // Text of the guess box `HeleBegrebetEdit`.
+    // Text of the guess box `HeleBegrebetEdit`, which the game master types into.
+    virtual QString heleBegrebetEdit() const = 0;
     virtual void setHeleBegrebetEdit(const QString& tekst) = 0;
     // Puts the keyboard focus in the guess box.
     virtual void fokusHeleBegrebetEdit() = 0;
-    // Enabled state of "Nyt ord" (`nytOrdKnap`).
-    virtual void setNytOrdKnapEnabled(bool enabled) = 0;
-    // Enabled state of "Opgiv at gætte" (`opgivGetKnap`).
-    virtual void setOpgivGetKnapEnabled(bool enabled) = 0;
     // The control panel's status bar `infoBar`.
     virtual void setInfoBar(const QString& tekst) = 0;
     // Every information message of the game (a box with an OK button).

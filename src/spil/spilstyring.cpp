@@ -3,6 +3,7 @@
 #include "firststart.h"
 #include "fortryd.h"
 #include "kommando.h"
+#include "panelvisning.h"
 #include "tavlixspil.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@ Spilstyring::Spilstyring(const QString& root, RandomSource& random)
         FirstStart::begynd(m_folders);
     m_folders.create();
     m_hjulUr.setInterval(100);
-    QObject::connect(&m_hjulUr, &QTimer::timeout, [this] { tik(); });
+    connect(&m_hjulUr, &QTimer::timeout, this, &Spilstyring::tik);
 }
 
 Spilstyring::~Spilstyring() = default;
@@ -22,8 +23,9 @@ void Spilstyring::hentOptions() {
     m_optionsLaest = OptionsFile::read(m_folders.optFilnavn, m_options);
 }
 
-void Spilstyring::startSpil(Tavlevisning& tavle, Panelvisning& panel) {
-    m_spil = std::make_unique<TavlixSpil>(tavle, panel, *this, m_options, m_folders, m_random);
+void Spilstyring::startSpil(Panelvisning& panel) {
+    m_panel = &panel;
+    m_spil = std::make_unique<TavlixSpil>(panel, *this, m_options, m_folders, m_random);
     m_fortryd = std::make_unique<Fortryd>(*m_spil, panel);
 }
 
@@ -39,48 +41,113 @@ void Spilstyring::gemOptions(QPoint tavle, QPoint panel) {
     OptionsFile::write(m_folders.optFilnavn, o);
 }
 
-bool Spilstyring::kor(const std::function<void()>& kommando) {
-    const bool ok = Kommando::kor(kommando, [this](const QString& tekst) {
-        if (visFejl)
-            visFejl(tekst);
-    });
-    tilstandAendret();
-    return ok;
+void Spilstyring::kor(const std::function<void()>& kommando) {
+    Kommando::kor(kommando, [this](const QString& tekst) { emit fejl(tekst); });
+    meld(false);
 }
 
-bool Spilstyring::kor(void (TavlixSpil::*kommando)()) {
-    return kor([this, kommando] { ((*m_spil).*kommando)(); });
+void Spilstyring::meldTilstand() {
+    meld(true);
 }
 
-bool Spilstyring::korFortrydbar(const std::function<void()>& kommando, const QString& gaet) {
-    return kor([this, &kommando, &gaet] { m_fortryd->fortrydbar(kommando, gaet); });
+void Spilstyring::meld(bool alt) {
+    // The clock runs while the game says the wheel spins; a tick that was queued before
+    // it stopped finds the wheel standing and changes nothing.
+    if (m_spil->hjulKoerer != m_hjulUr.isActive()) {
+        if (m_spil->hjulKoerer)
+            m_hjulUr.start();
+        else
+            m_hjulUr.stop();
+    }
+    emit tilstandAendret(m_spil->billede());
+    const bool kanFortryde = m_fortryd->kanFortryde();
+    if (alt || kanFortryde != m_kanFortryde)
+        emit kanFortrydeAendret(m_kanFortryde = kanFortryde);
+    const bool kanGentage = m_fortryd->kanGentage();
+    if (alt || kanGentage != m_kanGentage)
+        emit kanGentageAendret(m_kanGentage = kanGentage);
 }
 
-bool Spilstyring::korNulstiller(const std::function<void()>& kommando) {
-    return kor([this, &kommando] { m_fortryd->nulstiller(kommando); });
+void Spilstyring::fortrydbar(const std::function<void()>& kommando) {
+    kor([this, &kommando] { m_fortryd->fortrydbar(kommando); });
+}
+
+void Spilstyring::nulstiller(const std::function<void()>& kommando) {
+    kor([this, &kommando] { m_fortryd->nulstiller(kommando); });
+}
+
+void Spilstyring::nytOrd() {
+    fortrydbar([this] { m_spil->nytOrdKnapClick(); });
+}
+
+void Spilstyring::opgivOrdet() {
+    fortrydbar([this] { m_spil->opgivKnapClick(); });
+}
+
+void Spilstyring::opgivAtGaette() {
+    fortrydbar([this] { m_spil->opgivGetKnapClick(); });
+}
+
+void Spilstyring::gaetBegrebet() {
+    fortrydbar([this] { m_spil->gaetBegrebet(m_panel->heleBegrebetEdit()); });
+}
+
+void Spilstyring::spilBogstav(int FeltNr) {
+    fortrydbar([this, FeltNr] { m_spil->ordDisplayMus(FeltNr); });
+}
+
+void Spilstyring::retPoint(int spiller, int point) {
+    fortrydbar([this, spiller, point] { m_spil->retPoint(spiller, point); });
+}
+
+void Spilstyring::startTavlix() {
+    nulstiller([this] { m_spil->AtavlixExecute(); });
+}
+
+void Spilstyring::vaelgEmnefil() {
+    nulstiller([this] { m_spil->vaelgEmnefil(); });
+}
+
+void Spilstyring::vaelgDeltagere() {
+    nulstiller([this] { m_spil->AdeltagereExecute(); });
+}
+
+void Spilstyring::hentTavlix() {
+    nulstiller([this] { m_spil->hentSpil(); });
+}
+
+void Spilstyring::gemTavlix() {
+    kor([this] { m_spil->gemSpil(); });
+}
+
+void Spilstyring::fortryd() {
+    kor([this] { m_fortryd->fortryd(); });
+}
+
+void Spilstyring::gentag() {
+    kor([this] { m_fortryd->gentag(); });
+}
+
+void Spilstyring::skiftGemHentDeltagere() {
+    kor([this] { m_spil->aGemHentDeltagereExecute(); });
+}
+
+void Spilstyring::makeLykkehjulet() {
+    kor([this] { m_spil->makeLykkehjulet(); });
+}
+
+void Spilstyring::nulstilHjul() {
+    kor([this] { m_spil->nulstilHjul(); });
+}
+
+void Spilstyring::FormShow() {
+    kor([this] { m_spil->FormShow(); });
 }
 
 void Spilstyring::tik() {
-    m_spil->TimerTimer();
-    // Only the step that stops the wheel opens a turn; the steps before it change
-    // no command.
-    if (!m_spil->hjulKoerer)
-        tilstandAendret();
-}
-
-void Spilstyring::tilstandAendret() {
-    if (efterKommando)
-        efterKommando();
+    kor([this] { m_spil->TimerTimer(); });
 }
 
 void Spilstyring::playEvent(int n) {
-    if (lydEvent)
-        lydEvent(n);
-}
-
-void Spilstyring::setTimerEnabled(bool enabled) {
-    if (enabled)
-        m_hjulUr.start();
-    else
-        m_hjulUr.stop();
+    emit lyd(n);
 }

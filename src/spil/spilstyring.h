@@ -3,7 +3,9 @@
 #include "datafolders.h"
 #include "options.h"
 #include "spilomgivelse.h"
+#include "tavlebillede.h"
 
+#include <QObject>
 #include <QPoint>
 #include <QTimer>
 
@@ -13,15 +15,16 @@
 class Fortryd;
 class Panelvisning;
 class RandomSource;
-class Tavlevisning;
 class TavlixSpil;
 
 // The owner of one running game: the data folders, the game master's options, the
-// wheel's clock, the random source, the game (TavlixSpil), which shows itself on
-// the board and the control panel, and the steps "Fortryd" can take back. Every
-// user command of the game runs through kor(), which stops an error the command
-// does not handle and then lets the control panel follow the new state.
-class Spilstyring : public Spilomgivelse {
+// wheel's clock, the random source, the game (TavlixSpil) and the steps "Fortryd"
+// and "Gentag" move through. Each game master's command is a slot, and so is a tick
+// of the wheel's clock; each runs at the command boundary (an error the command does
+// not handle ends it and becomes fejl), then tilstandAendret gives the windows the
+// picture the game shows now.
+class Spilstyring : public QObject, public Spilomgivelse {
+    Q_OBJECT
 public:
     // Builds the folder paths under root and creates missing folders; throws
     // TavlixError when a folder cannot be made.
@@ -34,8 +37,9 @@ public:
     // Reads the options file; throws TavlixError when it cannot be read.
     void hentOptions();
 
-    // Starts the game on the two windows that show it; once, before spil().
-    void startSpil(Tavlevisning& tavle, Panelvisning& panel);
+    // Starts the game with the control panel that holds the guess box and the file
+    // dialogs; once, before spil().
+    void startSpil(Panelvisning& panel);
 
     const DataFolders& folders() const { return m_folders; }
     TavlixOptions& options() { return m_options; }
@@ -43,40 +47,64 @@ public:
     bool optionsLaest() const { return m_optionsLaest; }
     TavlixSpil& spil() { return *m_spil; }
     const TavlixSpil& spil() const { return *m_spil; }
-    Fortryd& fortryd() { return *m_fortryd; }
 
     // Writes the options with the windows' places and the participant file in play
     // (while it exists); throws TavlixError when the file cannot be written.
     void gemOptions(QPoint tavle, QPoint panel);
 
-    // Runs one user command at the command boundary: an error the command does not
-    // handle ends it and goes to visFejl. Then efterKommando follows the state. False
-    // when the command ended in an error.
-    bool kor(const std::function<void()>& kommando);
-    bool kor(void (TavlixSpil::*kommando)());
-    // The same for a command "Fortryd" can take back (gaet: the guess box's text
-    // now, shown again when it is taken back), and for one that begins the game
-    // anew, after which nothing before it can be taken back.
-    bool korFortrydbar(const std::function<void()>& kommando, const QString& gaet);
-    bool korNulstiller(const std::function<void()>& kommando);
+    // Gives every notice of the state now, also what has not changed: for windows
+    // connected after the game started.
+    void meldTilstand();
 
-    // The wheel's 100 ms clock, and one tick of it.
+    // The wheel's 100 ms clock; it runs while the wheel spins.
     const QTimer& hjulUr() const { return m_hjulUr; }
-    void tik();
-
-    // Shows the text of an error that ended a command.
-    std::function<void(const QString&)> visFejl;
-    // Called after every command and when the wheel stops.
-    std::function<void()> efterKommando;
-    // Plays sound event n, 1..6; silent while unset.
-    std::function<void(int n)> lydEvent;
 
     // Spilomgivelse
     void playEvent(int n) override;
-    void setTimerEnabled(bool enabled) override;
+
+public slots:
+    // Commands "Fortryd" can take back.
+    void nytOrd();
+    void opgivOrdet();
+    void opgivAtGaette();
+    // The guess in the control panel's guess box.
+    void gaetBegrebet();
+    // Keyboard field FeltNr (0..29) played.
+    void spilBogstav(int FeltNr);
+    // The game master's correction: player spiller (1..) gets point points.
+    void retPoint(int spiller, int point);
+    // Commands that begin a game anew.
+    void startTavlix();
+    void vaelgEmnefil();
+    void vaelgDeltagere();
+    void hentTavlix();
+    // The other commands.
+    void gemTavlix();
+    void fortryd();
+    void gentag();
+    void skiftGemHentDeltagere();
+    void makeLykkehjulet();
+    void nulstilHjul();
+    // The control panel's first showing.
+    void FormShow();
+    // One tick of the wheel's clock.
+    void tik();
+
+signals:
+    void tilstandAendret(const Tavlebillede& billede);
+    // The Danish text of an error that ended a command.
+    void fejl(const QString& tekst);
+    // Sound event n, 1..6.
+    void lyd(int n);
+    void kanFortrydeAendret(bool kan);
+    void kanGentageAendret(bool kan);
 
 private:
-    void tilstandAendret();
+    // Runs kommando at the command boundary and gives the notices of the state it leaves.
+    void kor(const std::function<void()>& kommando);
+    void fortrydbar(const std::function<void()>& kommando);
+    void nulstiller(const std::function<void()>& kommando);
+    void meld(bool alt);
 
     DataFolders m_folders;
     TavlixOptions m_options;
@@ -84,6 +112,10 @@ private:
     bool m_nyRod = false;
     RandomSource& m_random;
     QTimer m_hjulUr;
+    Panelvisning* m_panel = nullptr;
     std::unique_ptr<TavlixSpil> m_spil;
     std::unique_ptr<Fortryd> m_fortryd;
+    // What the last notices said.
+    bool m_kanFortryde = false;
+    bool m_kanGentage = false;
 };

@@ -1,32 +1,61 @@
 #pragma once
 
-#include "tavlespejl.h"
-#include "tavlixspil.h"
+#include "tavlebillede.h"
+#include "tavlixregler.h"
 
-#include <tuple>
-#include <type_traits>
+#include <QChar>
+#include <QString>
+#include <QStringList>
 
-// Every field of a running game, listed once: what a taken-back game consists of.
-template <class Spil> auto spilFelter(Spil& s) {
-    return std::tie(s.SLemne, s.SLdeltagere, s.spillerAntal, s.antalOrd, s.kategori, s.Ordet,
-                    s.bogstav, s.antalBogstaverFundet, s.antalOrdFundet, s.spilKanGemmes, s.emnefil,
-                    s.deltagerfil, s.emneType, s.pointSats, s.Tur, s.falit, s.utur, s.xtur, s.gTur,
-                    s.vokal, s.SpillerPoint, s.SpillerNavne, s.gameOn, s.lykkeliste, s.pointNummer,
-                    s.lykkeAntal, s.randomAntal, s.antalrul, s.hjulKoerer, s.displayTekst,
-                    s.konsonantTekst, s.vokalTekst, s.ordDisplayTekst, s.infoMemo);
-}
+#include <array>
 
-template <class Referencer> struct SomVaerdier;
-template <class... T> struct SomVaerdier<std::tuple<T&...>> {
-    using type = std::tuple<std::remove_cv_t<T>...>;
-};
-
-// A running game at one moment, as a value: the engine's fields and what the board
-// and the control panel showed. Taking back a command brings the game back to one of
-// these, so the rules never run again to get there.
+// A running game at one moment, as a value: the rules' fields and what they show on
+// the board and the control panel. Taking back a command brings the game back to
+// one of these, so the rules never run again to get there; a field of the game
+// outside this struct would be lost, so there is none.
 struct SpilTilstand {
-    SomVaerdier<decltype(spilFelter(std::declval<TavlixSpil&>()))>::type spil;
-    TavleBillede tavle;
+    static constexpr int maksSpillere = Regler::maksSpillere;
+
+    QStringList SLemne;
+    QStringList SLdeltagere;
+    int spillerAntal = 0;
+    int antalOrd = 0;
+    QString kategori;
+    QString Ordet;
+    QChar bogstav;
+    int antalBogstaverFundet = 0;
+    int antalOrdFundet = 0;
+    bool spilKanGemmes = false;
+    QString emnefil;
+    QString deltagerfil;
+    int emneType = 0;
+    int pointSats = 400;
+    int Tur = 0;
+    bool falit = false;
+    bool utur = false;
+    bool xtur = false;
+    bool gTur = false;
+    bool vokal = false;
+    // Indexed by player number 1..10; index 0 is unused.
+    std::array<int, maksSpillere + 1> SpillerPoint{};
+    std::array<QString, maksSpillere + 1> SpillerNavne{};
+    bool gameOn = false;
+
+    // The wheel; it shows lykkeliste, from pointNummer on.
+    QStringList lykkeliste; // the entries in wheel order
+    int pointNummer = 0;
+    int lykkeAntal = 0;
+    int randomAntal = 0;
+    int antalrul = 0;
+    bool hjulKoerer = false;
+
+    // What the rules write on the boards; the rules read the letters back from here.
+    Ordtavle display;
+    Bogstavtavler bogstaver;
+    Tavletekster tekster;
+    Pointtavle deltagerSkema;
+    bool nytOrdKnap = false;
+    bool opgivGetKnap = false;
 
     bool operator==(const SpilTilstand&) const = default;
 };

@@ -5,7 +5,6 @@
 #include "gemtspil.h"
 #include "options.h"
 #include "panelvisning.h"
-#include "tavlevisning.h"
 #include "tavlixspil.h"
 #include "textfile.h"
 
@@ -39,7 +38,7 @@ bool TavlixSpil::laesEmne(const QString& sti, int nyType, bool medKategori) {
     if (!fejl.isEmpty()) {
         SLemne.clear();
         antalOrd = 0;
-        m_panel.setNytOrdKnapEnabled(false);
+        nytOrdKnap = false;
         m_panel.visInformation(fejl);
         return false;
     }
@@ -64,9 +63,9 @@ void TavlixSpil::AdeltagereExecute() {
 }
 
 void TavlixSpil::visSkemaHoved() {
-    m_tavle.tomDeltagerSkema();
-    m_tavle.setSkemaTekst(0, QString());
-    m_tavle.setSkemaTekst(1, QStringLiteral("Point"));
+    deltagerSkema.felter.fill(QString());
+    deltagerSkema.felter[0] = QString();
+    deltagerSkema.felter[1] = QStringLiteral("Point");
 }
 
 bool TavlixSpil::indlaesDeltagere() {
@@ -83,7 +82,7 @@ bool TavlixSpil::indlaesDeltagere(const QString& sti) {
         SpillerNavne.fill(QString());
         SLdeltagere.clear();
         visSkemaHoved();
-        m_panel.setNytOrdKnapEnabled(false);
+        nytOrdKnap = false;
         m_panel.visInformation(fejl);
         return false;
     }
@@ -97,8 +96,8 @@ void TavlixSpil::brugDeltagere(const QStringList& linjer) {
     visSkemaHoved();
     for (int k = 1; k <= SLdeltagere.size(); ++k) {
         SpillerNavne[k] = Deltagerfil::kortNavn(SLdeltagere.at(k - 1));
-        m_tavle.setSkemaTekst(2 * k, SpillerNavne[k]);
-        m_tavle.setSkemaTekst(2 * k + 1, QString::number(SpillerPoint[k]));
+        deltagerSkema.felter[2 * k] = SpillerNavne[k];
+        deltagerSkema.felter[2 * k + 1] = QString::number(SpillerPoint[k]);
     }
     spillerAntal = SLdeltagere.size();
     const QString forMange = Deltagerfil::forMangeBesked(linjer);
@@ -187,6 +186,6 @@ void TavlixSpil::genoptagSpil() {
     gameOn = false;
     if (!klarTilSpil())
         return;
-    m_tavle.setTurEdit(deltagerNavn(Tur));
+    tekster.turEdit = deltagerNavn(Tur);
     m_panel.setInfoBar(trykNytOrd);
 }

@@ -4,16 +4,34 @@
 #include "options.h"
 #include "panelvisning.h"
 #include "spilomgivelse.h"
-#include "tavlevisning.h"
 
 #include <QDir>
 
 #include <algorithm>
 
-TavlixSpil::TavlixSpil(Tavlevisning& tavle, Panelvisning& panel, Spilomgivelse& omgivelse,
-                       TavlixOptions& options, const DataFolders& folders, RandomSource& random)
-    : m_spejl(tavle, panel, omgivelse), m_options(options), m_folders(folders), m_random(random) {
+TavlixSpil::TavlixSpil(Panelvisning& panel, Spilomgivelse& omgivelse, TavlixOptions& options,
+                       const DataFolders& folders, RandomSource& random)
+    : m_panel(panel), m_omgivelse(omgivelse), m_options(options), m_folders(folders),
+      m_random(random) {
     gemHentFilnavn = QDir(folders.tavlixsDir).filePath(QStringLiteral("GemHentTavlix.txt"));
+}
+
+Tavlebillede TavlixSpil::billede() const {
+    Tavlebillede b;
+    b.display = display;
+    b.bogstaver = bogstaver;
+    b.hjul = {lykkeliste, qMin(pointNummer, maksStartNr), hjulKoerer};
+    b.tekster = tekster;
+    b.deltagerSkema = deltagerSkema;
+    b.kommandoer = {.nytOrdKnap = nytOrdKnap,
+                    .opgivGetKnap = opgivGetKnap,
+                    .gemTavlix = AgemTavlixEnabled(),
+                    .hentTavlix = AhentTavlixEnabled(),
+                    .skrivFiler = !gameOn,
+                    .heleBegrebet = gameOn,
+                    .retPoint = AretPointEnabled(),
+                    .gemHentDeltagere = aGemHentDeltagereCaption()};
+    return b;
 }
 
 QString TavlixSpil::deltagerNavn(int k) const {
@@ -21,11 +39,6 @@ QString TavlixSpil::deltagerNavn(int k) const {
 }
 
 const QString TavlixSpil::koebVokal = QStringLiteral("Køb en vokal");
-
-void TavlixSpil::setInfoMemo(const QStringList& linjer) {
-    infoMemo = linjer;
-    m_tavle.setInfoMemo(infoMemo);
-}
 
 // Turns
 
@@ -36,15 +49,15 @@ void TavlixSpil::givPoint() {
 void TavlixSpil::nyTur() {
     if (antalBogstaverFundet == Ordet.size()) {
         m_omgivelse.playEvent(5);
-        m_tavle.setBogstavLabel(QString());
-        m_panel.setNytOrdKnapEnabled(true);
+        tekster.bogstavLabel = QString();
+        nytOrdKnap = true;
         spilKanGemmes = true;
         return;
     }
     ++Tur;
     if (Tur > spillerAntal)
         Tur = 1;
-    m_tavle.setTurEdit(deltagerNavn(Tur));
+    tekster.turEdit = deltagerNavn(Tur);
     getPoint();
 }
 
@@ -54,11 +67,11 @@ void TavlixSpil::handling() {
     } else if (utur) {
         utur = false;
         gameOn = false;
-        setInfoMemo({});
+        tekster.infoMemo.clear();
         nyTur();
         return;
     }
-    QStringList linjer = infoMemo;
+    QStringList linjer = tekster.infoMemo;
     if (gTur) {
         linjer << QStringLiteral("Gæt hele begrebet");
     } else {
@@ -67,20 +80,20 @@ void TavlixSpil::handling() {
         if (vokal)
             linjer << koebVokal;
     }
-    setInfoMemo(linjer);
+    tekster.infoMemo = linjer;
     gameOn = true;
 }
 
 void TavlixSpil::vokalValg() {
     // A vowel already tried this turn (its line still listed, the right gone) stays used.
-    if (!gameOn || gTur || (!vokal && infoMemo.contains(koebVokal)))
+    if (!gameOn || gTur || (!vokal && tekster.infoMemo.contains(koebVokal)))
         return;
     vokal = SpillerPoint[Tur] >= pointSats;
-    QStringList linjer = infoMemo;
+    QStringList linjer = tekster.infoMemo;
     linjer.removeAll(koebVokal);
     if (vokal)
         linjer << koebVokal;
-    setInfoMemo(linjer);
+    tekster.infoMemo = linjer;
 }
 
 void TavlixSpil::ordDisplayMus(int FeltNr) {
@@ -92,22 +105,19 @@ void TavlixSpil::ordDisplayMus(int FeltNr) {
             return;
         vokal = false; // one vowel a turn, also when it was played before
         const int v = FeltNr - antalKonsonanter;
-        if (vokalTekst[v].isEmpty())
+        if (bogstaver.vokaler[v].isEmpty())
             return;
-        vokalTekst[v].clear();
-        m_tavle.setVokalTekst(v, QString());
+        bogstaver.vokaler[v].clear();
         SpillerPoint[Tur] -= pointSats;
     } else {
-        if (konsonantTekst[FeltNr].isEmpty())
+        if (bogstaver.konsonanter[FeltNr].isEmpty())
             return;
-        konsonantTekst[FeltNr].clear();
-        m_tavle.setKonsonantTekst(FeltNr, QString());
+        bogstaver.konsonanter[FeltNr].clear();
     }
-    bogstav = ordDisplayTekst[FeltNr].isEmpty() ? QChar() : ordDisplayTekst[FeltNr].at(0);
-    m_tavle.setBogstavLabel(QString(bogstav));
+    bogstav = bogstaver.ordDisplay[FeltNr].isEmpty() ? QChar() : bogstaver.ordDisplay[FeltNr].at(0);
+    tekster.bogstavLabel = QString(bogstav);
     findBogstav();
-    ordDisplayTekst[FeltNr].clear();
-    m_panel.setOrdDisplayTekst(FeltNr, QString());
+    bogstaver.ordDisplay[FeltNr].clear();
     if (xtur) {
         xtur = false;
         // nyTur gives the same player the next turn; a completed word has none.
@@ -115,7 +125,7 @@ void TavlixSpil::ordDisplayMus(int FeltNr) {
             --Tur;
     }
     gameOn = false;
-    setInfoMemo({});
+    tekster.infoMemo.clear();
     m_panel.fokusHeleBegrebetEdit();
     nyTur();
 }
@@ -127,8 +137,7 @@ void TavlixSpil::findBogstav() {
             continue;
         fundet = true;
         m_omgivelse.playEvent(1);
-        displayTekst[i] = QString(bogstav);
-        m_tavle.setDisplayTekst(i, displayTekst[i]);
+        display.felter[i] = QString(bogstav);
         givPoint();
         ++antalBogstaverFundet;
     }
@@ -143,10 +152,9 @@ void TavlixSpil::gaetBegrebet(const QString& S) {
     const QString gaet = storeBogstaver(S);
     if (gaet == Ordet) {
         for (int i = 0; i < Ordet.size(); ++i) {
-            if (!displayTekst[i].isEmpty())
+            if (!display.felter[i].isEmpty())
                 continue;
-            displayTekst[i] = Ordet.at(i);
-            m_tavle.setDisplayTekst(i, displayTekst[i]);
+            display.felter[i] = Ordet.at(i);
             givPoint();
             ++antalBogstaverFundet;
         }
@@ -156,13 +164,13 @@ void TavlixSpil::gaetBegrebet(const QString& S) {
     xtur = false;
     gTur = false;
     gameOn = false;
-    setInfoMemo({});
+    tekster.infoMemo.clear();
     m_panel.setHeleBegrebetEdit(QString());
     nyTur();
 }
 
 void TavlixSpil::opgivGetKnapClick() {
-    m_panel.setOpgivGetKnapEnabled(false);
+    opgivGetKnap = false;
     if (gTur)
         gaetBegrebet(QString());
 }
@@ -170,14 +178,14 @@ void TavlixSpil::opgivGetKnapClick() {
 void TavlixSpil::udskrivPoint() {
     if (Tur < 1 || Tur > maksSpillere)
         return;
-    m_tavle.setSkemaTekst(Tur * 2 + 1, QString::number(SpillerPoint[Tur]));
+    deltagerSkema.felter[Tur * 2 + 1] = QString::number(SpillerPoint[Tur]);
 }
 
 void TavlixSpil::retPoint(int spiller, int point) {
     if (spiller < 1 || spiller > spillerAntal)
         return;
     SpillerPoint[spiller] = std::clamp(point, 0, maksPoint);
-    m_tavle.setSkemaTekst(2 * spiller + 1, QString::number(SpillerPoint[spiller]));
+    deltagerSkema.felter[2 * spiller + 1] = QString::number(SpillerPoint[spiller]);
     // The player whose turn is open may now afford a vowel, or no longer.
     if (spiller == Tur)
         vokalValg();
@@ -215,17 +223,17 @@ void TavlixSpil::nytOrdKnapClick() {
     // A spin of the word given up must not open a turn when the next word starts none.
     stopHjul();
     spilKanGemmes = false;
-    m_tavle.setBogstavLabel(QString());
-    setInfoMemo({});
-    m_panel.setNytOrdKnapEnabled(false);
+    tekster.bogstavLabel = QString();
+    tekster.infoMemo.clear();
+    nytOrdKnap = false;
     // A word given up leaves no open or must-guess turn behind for the next word.
     gameOn = false;
     vokal = false;
     xtur = false;
     gTur = false;
-    m_panel.setOpgivGetKnapEnabled(false);
+    opgivGetKnap = false;
     nytOrd();
-    m_tavle.setInformationLabel(QString());
+    tekster.informationLabel = QString();
     makeLykkehjulet();
     m_panel.fokusHeleBegrebetEdit();
 }
@@ -246,19 +254,19 @@ void TavlixSpil::nulstilSpil() {
     utur = false;
     xtur = false;
     gTur = false;
-    m_panel.setOpgivGetKnapEnabled(false);
-    m_panel.setNytOrdKnapEnabled(false);
+    opgivGetKnap = false;
+    nytOrdKnap = false;
     pointSats = 400;
     antalOrdFundet = 0;
     SpillerPoint.fill(0);
     for (int k = 1; k <= SLdeltagere.size(); ++k)
-        m_tavle.setSkemaTekst(2 * k + 1, QStringLiteral("0"));
-    m_tavle.setKategoriEdit(QString());
-    m_tavle.setBogstavLabel(QString());
-    setInfoMemo({});
-    m_tavle.setTurEdit(QString());
+        deltagerSkema.felter[2 * k + 1] = QStringLiteral("0");
+    tekster.kategoriEdit = QString();
+    tekster.bogstavLabel = QString();
+    tekster.infoMemo.clear();
+    tekster.turEdit = QString();
     m_panel.setHeleBegrebetEdit(QString());
-    m_tavle.setPointLabel(QStringLiteral("Point: "));
+    tekster.pointLabel = QStringLiteral("Point: ");
 }
 
 bool TavlixSpil::klarTilSpil() {
@@ -267,7 +275,7 @@ bool TavlixSpil::klarTilSpil() {
     if (SLemne.isEmpty())
         vaelgEmnefil();
     if (SLdeltagere.isEmpty() || SLemne.isEmpty()) {
-        m_panel.setNytOrdKnapEnabled(false);
+        nytOrdKnap = false;
         m_panel.visInformation(SLdeltagere.isEmpty()
                                    ? QStringLiteral("Der er ikke indført deltagere.")
                                    : QStringLiteral("Der er ikke indført emne."));
@@ -278,15 +286,15 @@ bool TavlixSpil::klarTilSpil() {
 }
 
 void TavlixSpil::visKategori() {
-    m_tavle.setKategoriEdit(kategori);
-    m_panel.setNytOrdKnapEnabled(true);
+    tekster.kategoriEdit = kategori;
+    nytOrdKnap = true;
 }
 
 void TavlixSpil::nytOrd() {
     antalBogstaverFundet = 0;
     if (antalOrdFundet >= antalOrd) {
         Ordet.clear();
-        m_tavle.setKategoriEdit(QStringLiteral("Tavlixen er udgået for ord!"));
+        tekster.kategoriEdit = QStringLiteral("Tavlixen er udgået for ord!");
         m_panel.visInformation(QStringLiteral("Tavlixen er færdig.\nVælg eventuelt en ny fil."));
         return;
     }
@@ -294,14 +302,13 @@ void TavlixSpil::nytOrd() {
     const int type = emneType == 0 ? 0 : 1;
     Ordet = storeBogstaver(Emnefil::ord(SLemne, type, a));
     if (type == 1 && a > 1)
-        m_tavle.setKategoriEdit(SLemne.value(2 * a - 2));
+        tekster.kategoriEdit = SLemne.value(2 * a - 2);
     nulstilBogstaver();
     setOrdFelter(Ordet.size());
     for (int i = 0; i < Ordet.size(); ++i) {
         if (Ordet.at(i) != u'-')
             continue;
-        displayTekst[i] = QStringLiteral("-");
-        m_tavle.setDisplayTekst(i, displayTekst[i]);
+        display.felter[i] = QStringLiteral("-");
         ++antalBogstaverFundet;
     }
     nyTur();
@@ -309,23 +316,19 @@ void TavlixSpil::nytOrd() {
 
 void TavlixSpil::nulstilBogstaver() {
     for (int i = 0; i < antalKonsonanter; ++i) {
-        konsonantTekst[i] = Regler::konsonanter.at(i);
-        m_tavle.setKonsonantTekst(i, konsonantTekst[i]);
+        bogstaver.konsonanter[i] = Regler::konsonanter.at(i);
     }
     for (int i = 0; i < antalVokaler; ++i) {
-        vokalTekst[i] = Regler::vokaler.at(i);
-        m_tavle.setVokalTekst(i, vokalTekst[i]);
+        bogstaver.vokaler[i] = Regler::vokaler.at(i);
     }
     for (int i = 0; i < tomTast; ++i) {
-        ordDisplayTekst[i] = (Regler::konsonanter + Regler::vokaler).at(i);
-        m_panel.setOrdDisplayTekst(i, ordDisplayTekst[i]);
+        bogstaver.ordDisplay[i] = (Regler::konsonanter + Regler::vokaler).at(i);
     }
     for (int i = 0; i < maksOrdFelter; ++i) {
-        displayTekst[i].clear();
-        m_tavle.setDisplayTekst(i, QString());
+        display.felter[i].clear();
     }
 }
 
 void TavlixSpil::setOrdFelter(int n) {
-    m_tavle.setAntalFelter(n);
+    display.antalFelter = n;
 }

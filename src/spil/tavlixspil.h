@@ -1,40 +1,37 @@
 #pragma once
 
 #include "datafolders.h"
-#include "tavlespejl.h"
-#include "tavlixregler.h"
+#include "spiltilstand.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 class Panelvisning;
 class RandomSource;
-struct SpilTilstand;
+class Spilomgivelse;
 struct TavlixOptions;
 
 // The game: players and their points, the words of a topic, the points wheel, the
-// turns and the saved game. It holds every rule and shows its state on the board
-// and the control panel; Spilstyring runs the game master's commands on it.
-class TavlixSpil {
+// turns and the saved game. It holds every rule; its state, what the board and the
+// control panel show included, is its SpilTilstand. Spilstyring runs the game
+// master's commands on it and shows the picture after each.
+class TavlixSpil : public SpilTilstand {
 public:
-    static constexpr int maksSpillere = Regler::maksSpillere;
     // The wheel list has 40 positions and 8 visible fields, so its first visible
     // entry never passes 32.
     static constexpr int pointlisteIalt = 40;
     static constexpr int pointlisteFelter = 8;
     static constexpr int maksStartNr = pointlisteIalt - pointlisteFelter;
     // Keyboard fields 0..19 are consonants, 20..28 vowels; field 29 has no letter.
-    static constexpr int antalKonsonanter = 20;
-    static constexpr int antalVokaler = 9;
-    static constexpr int tomTast = 29;
-    static constexpr int maksOrdFelter = 30;
+    static constexpr int antalKonsonanter = Bogstavtavler::antalKonsonanter;
+    static constexpr int antalVokaler = Bogstavtavler::antalVokaler;
+    static constexpr int tomTast = Bogstavtavler::antalTaster;
+    static constexpr int maksOrdFelter = Ordtavle::maksFelter;
     // Scores stop here instead of overflowing; no real game comes near it.
     static constexpr int maksPoint = 1000000000;
 
-    TavlixSpil(Tavlevisning& tavle, Panelvisning& panel, Spilomgivelse& omgivelse,
-               TavlixOptions& options, const DataFolders& folders, RandomSource& random);
+    TavlixSpil(Panelvisning& panel, Spilomgivelse& omgivelse, TavlixOptions& options,
+               const DataFolders& folders, RandomSource& random);
 
     // Turns.
     void nyTur();
@@ -92,67 +89,27 @@ public:
     QString aGemHentDeltagereCaption() const;
 
     // Enabled states of the commands that depend on the game.
-    bool AheleBegrebetEnabled(const QString& gaet) const { return gameOn && !gaet.isEmpty(); }
     bool AgemTavlixEnabled() const { return spilKanGemmes; }
     bool AhentTavlixEnabled() const { return !gameOn; }
     bool AretPointEnabled() const { return spillerAntal > 0 && !hjulKoerer; }
 
-    // The whole game as a value, and the game and both windows brought back to one
-    // (spiltilstand.cpp). A new state field below belongs in spilFelter too.
-    SpilTilstand tilstand() const;
-    void gendan(const SpilTilstand& t);
+    // The whole game as a value, and the game brought back to one: every field of a
+    // running game is a field of SpilTilstand.
+    const SpilTilstand& tilstand() const { return *this; }
+    void gendan(const SpilTilstand& t) { static_cast<SpilTilstand&>(*this) = t; }
+    // What the board and the control panel show of the game now.
+    Tavlebillede billede() const;
 
-    // Game state.
+    // True until the control panel's first showing.
     bool opstart = true;
-    QStringList SLemne;
-    QStringList SLdeltagere;
-    int spillerAntal = 0;
-    int antalOrd = 0;
-    QString kategori;
-    QString Ordet;
-    QChar bogstav;
-    int antalBogstaverFundet = 0;
-    int antalOrdFundet = 0;
-    bool spilKanGemmes = false;
     QString gemHentFilnavn;
-    QString emnefil;
-    QString deltagerfil;
-    int emneType = 0;
-    int pointSats = 400;
-    int Tur = 0;
-    bool falit = false;
-    bool utur = false;
-    bool xtur = false;
-    bool gTur = false;
-    bool vokal = false;
-    // Indexed by player number 1..10; index 0 is unused.
-    std::array<int, maksSpillere + 1> SpillerPoint{};
-    std::array<QString, maksSpillere + 1> SpillerNavne{};
-    bool gameOn = false;
-
-    // The wheel.
-    QStringList lykkeliste; // the entries in wheel order
-    int pointNummer = 0;
-    int lykkeAntal = 0;
-    int randomAntal = 0;
-    int antalrul = 0;
-    bool hjulKoerer = false;
-
-    // What the boards show, as the rules read it back.
-    std::array<QString, maksOrdFelter> displayTekst{};
-    std::array<QString, antalKonsonanter> konsonantTekst{};
-    std::array<QString, antalVokaler> vokalTekst{};
-    std::array<QString, tomTast + 1> ordDisplayTekst{};
-    QStringList infoMemo;
 
 private:
-    void setInfoMemo(const QStringList& linjer);
     // The open turn's vowel choice, from the player's points as they are now.
     void vokalValg();
     static const QString koebVokal;
     // Gives the player whose turn it is the rate once.
     void givPoint();
-    void setTimer(bool enabled);
     QString deltagerNavn(int k) const;
     // Reads and checks a file before anything changes, then puts it into play.
     bool laesEmne(const QString& sti, int nyType, bool medKategori);
@@ -161,12 +118,8 @@ private:
     void brugDeltagere(const QStringList& linjer);
     void visSkemaHoved();
 
-    // Passes everything on to the board, the control panel and the owner, and
-    // remembers what the windows showed; the rules write through the three below.
-    TavleSpejl m_spejl;
-    Tavlevisning& m_tavle = m_spejl;
-    Panelvisning& m_panel = m_spejl;
-    Spilomgivelse& m_omgivelse = m_spejl;
+    Panelvisning& m_panel;
+    Spilomgivelse& m_omgivelse;
     TavlixOptions& m_options;
     DataFolders m_folders;
     RandomSource& m_random;

@@ -3,12 +3,12 @@
 #include "billeder.h"
 #include "bogstavtaster.h"
 #include "compotekst.h"
-#include "fortryd.h"
 #include "genvejsvagt.h"
 #include "hintrouter.h"
 #include "messages.h"
 #include "pointform.h"
 #include "spilstyring.h"
+#include "tavlegitre.h"
 #include "tavlixfonts.h"
 #include "tavlixregler.h"
 #include "tavlixspil.h"
@@ -117,74 +117,23 @@ void Tkontrolform::makeLayout() {
     nytOrdKnap->setCursor(Qt::PointingHandCursor);
     nytOrdKnap->setEnabled(false);
     HintRouter::setHint(nytOrdKnap, QStringLiteral("Gå videre til næste ord"));
-    connect(nytOrdKnap, &QAbstractButton::clicked, this,
-            [this] { korFortrydbar([this] { m_styring.spil().nytOrdKnapClick(); }); });
+    connect(nytOrdKnap, &QAbstractButton::clicked, &m_styring, &Spilstyring::nytOrd);
     opgivKnap = new QPushButton(ikon("edit-undo", "↶", QColor(200, 120, 0)),
                                 QStringLiteral("Opgiv ordet"), Panel1);
     opgivKnap->setFixedWidth(120);
     HintRouter::setHint(opgivKnap, QStringLiteral("Opgiv aktuelle ord og forsæt spillet"));
-    connect(opgivKnap, &QAbstractButton::clicked, this,
-            [this] { korFortrydbar([this] { m_styring.spil().opgivKnapClick(); }); });
+    connect(opgivKnap, &QAbstractButton::clicked, &m_styring, &Spilstyring::opgivOrdet);
     p1->addWidget(picClosed, 0, Qt::AlignTop);
     p1->addWidget(nytOrdKnap);
     p1->addStretch(1);
     p1->addWidget(opgivKnap);
     lay->addWidget(Panel1);
 
-    CompoTekst = new TCompoTekst(this);
-    const TFont t21 = TavlixFonts::tfont(tahoma, 21);
-    TavlixFonts::alleFonte(*CompoTekst, t21);
-    CompoTekst->SetTypeTekst(true);
-    CompoTekst->SetNormal(ttNormal);
-    CompoTekst->SetAktiv(ttInd);
-    CompoTekst->SetOver(ttInd);
-    CompoTekst->SetOverAktiv(ttInd);
-    CompoTekst->SetInaktiv(ttInd);
-    CompoTekst->SetAktivVandret(1);
-    CompoTekst->SetAktivLodret(1);
-
-    ordDisplay = new TToolKnabber(central);
-    ordDisplay->setFixedSize(516, 169);
-    ordDisplay->SetColor(clSkyBlue);
-    TXCompoRamme& g = *ordDisplay->GrundRamme();
-    g.SetBredde(6);
-    g.SetDybde(1);
-    g.SetArt(rtRiflet);
-    g.SetAfstandVandret(8);
-    g.SetAfstandLodret(8);
-    g.SetTilpasAlign(false);
-    TXFeltRamme& f = *ordDisplay->FeltRamme();
-    f.SetBredde(2);
-    f.SetFarve(clWhite);
-    f.SetArt(rtIngen);
-    f.SetFarveSkygge(clRed);
-    f.SetFarveLys(clYellow);
-    f.SetFeltFarve(clMoneyGreen);
-    f.SetFarveFelt(true);
-    f.SetAktivFarve(clYellow);
-    f.SetOverFarve(clCream);
-    f.SetAfstandVandret(4);
-    f.SetAfstandLodret(4);
-    ordDisplay->SetAntalLodret(3);
-    ordDisplay->SetAntalVandret(10);
-    ordDisplay->SetAntalFelter(30);
-    ordDisplay->SetAntalIalt(30);
-    QStringList taster;
-    for (const QChar c : Regler::konsonanter + Regler::vokaler)
-        taster << QString(c);
-    taster << QString();
-    ordDisplay->SetTekstListe(taster);
-    ordDisplay->SetMusOver(true);
-    ordDisplay->SetReaktion(rtInd);
-    ordDisplay->SetOverReaktion(rtUd);
-    ordDisplay->SetBrugAktivFarve(true);
-    ordDisplay->SetBrugOverFarve(true);
-    ordDisplay->SetCursorOver(Qt::PointingHandCursor);
-    ordDisplay->SetAlleOppe(false);
-    ordDisplay->SetToolFunktion(false);
-    ordDisplay->SetFont(t21);
-    ordDisplay->SetCompoTekst(CompoTekst);
-    ordDisplay->SetOnMus([this](QObject*, Qt::MouseButton, int FeltNr) { ordDisplayMus(FeltNr); });
+    CompoTekst = Tavlegitre::tastaturTekst(this);
+    ordDisplay = Tavlegitre::tastatur(central, CompoTekst);
+    const QStringList taster = ordDisplay->TekstListe();
+    ordDisplay->SetOnMus(
+        [this](QObject*, Qt::MouseButton, int FeltNr) { m_styring.spilBogstav(FeltNr); });
     // By keyboard too: Tab reaches it, the arrow keys light a letter and Enter plays it;
     // Alt and a letter plays it from anywhere in the panel.
     ordDisplay->SetTabStop(true);
@@ -197,10 +146,9 @@ void Tkontrolform::makeLayout() {
                             bogstavHjaelp);
     // A played key shows no letter but keeps its name for a screen reader.
     ordDisplay->SetFasteNavne(taster);
-    ordDisplay->InAktivFelt(TavlixSpil::tomTast, true);
     ordDisplay->installEventFilter(this);
     new BogstavTaster(*this, Regler::konsonanter + Regler::vokaler,
-                      [this](int FeltNr) { ordDisplayMus(FeltNr); });
+                      [this](int FeltNr) { m_styring.spilBogstav(FeltNr); });
     lay->addWidget(ordDisplay, 0, Qt::AlignHCenter);
 
     Panel2 = saenketPanel(central);
@@ -218,8 +166,7 @@ void Tkontrolform::makeLayout() {
     opgivGetKnap->setFixedWidth(136);
     opgivGetKnap->setEnabled(false);
     HintRouter::setHint(opgivGetKnap, QStringLiteral("Opgiv at gætte hele begrebet"));
-    connect(opgivGetKnap, &QAbstractButton::clicked, this,
-            [this] { korFortrydbar([this] { m_styring.spil().opgivGetKnapClick(); }); });
+    connect(opgivGetKnap, &QAbstractButton::clicked, &m_styring, &Spilstyring::opgivAtGaette);
     p2->addWidget(HeleBegrebetKnap);
     p2->addStretch(1);
     p2->addWidget(opgivGetKnap);
@@ -231,7 +178,7 @@ void Tkontrolform::makeLayout() {
     HintRouter::setHint(HeleBegrebetEdit, QStringLiteral("Indfør hele begrebet"));
     connect(HeleBegrebetEdit, &QLineEdit::returnPressed, this,
             &Tkontrolform::HeleBegrebetEditKeyPress);
-    connect(HeleBegrebetEdit, &QLineEdit::textChanged, this, &Tkontrolform::opdaterActions);
+    connect(HeleBegrebetEdit, &QLineEdit::textChanged, this, &Tkontrolform::visGaet);
     HeleBegrebetEdit->installEventFilter(this);
     GenvejsVagt::beskyt(HeleBegrebetEdit);
     lay->addWidget(HeleBegrebetEdit);
@@ -248,33 +195,35 @@ void Tkontrolform::makeActions() {
     Aemnefil = handling(this, tavlix, QStringLiteral("&Vælg emnefil"),
                         QStringLiteral("Der skal vælges en emnefil før tavlixen kan begynde"),
                         ikon("document-open", "E", QColor(0, 120, 200)), QKeySequence("Ctrl+E"));
-    connect(Aemnefil, &QAction::triggered, this,
-            [this] { m_styring.korNulstiller([this] { m_styring.spil().vaelgEmnefil(); }); });
+    connect(Aemnefil, &QAction::triggered, &m_styring, &Spilstyring::vaelgEmnefil);
     Adeltagere =
         handling(this, tavlix, QStringLiteral("&Vælg deltagere"),
                  QStringLiteral("Der skal være indført deltagere før tavlixen kan begynde"),
                  ikon("system-users", "D", QColor(0, 150, 80)), QKeySequence("Ctrl+D"));
-    connect(Adeltagere, &QAction::triggered, this,
-            [this] { m_styring.korNulstiller([this] { m_styring.spil().AdeltagereExecute(); }); });
+    connect(Adeltagere, &QAction::triggered, &m_styring, &Spilstyring::vaelgDeltagere);
     Atavlix = handling(this, tavlix, QStringLiteral("&Start tavlix"),
                        QStringLiteral("Begynd en ny tavlix"),
                        ikon("document-new", "N", QColor(0, 0, 160)), QKeySequence("Ctrl+N"));
-    connect(Atavlix, &QAction::triggered, this,
-            [this] { m_styring.korNulstiller([this] { m_styring.spil().AtavlixExecute(); }); });
+    connect(Atavlix, &QAction::triggered, &m_styring, &Spilstyring::startTavlix);
     AgemTavlix =
         handling(this, tavlix, QStringLiteral("&Gem tavlix"), QStringLiteral("Gem tavlixen"),
                  ikon("document-save", "G", QColor(0, 110, 110)), QKeySequence("Ctrl+G"));
-    connect(AgemTavlix, &QAction::triggered, this, [this] { m_styring.kor(&TavlixSpil::gemSpil); });
+    connect(AgemTavlix, &QAction::triggered, &m_styring, &Spilstyring::gemTavlix);
     AhentTavlix = handling(
         this, tavlix, QStringLiteral("&Hent tavlix"), QStringLiteral("Hent en gemt tavlix"),
         ikon("document-revert", "H", QColor(110, 60, 160)), QKeySequence("Ctrl+H"));
-    connect(AhentTavlix, &QAction::triggered, this,
-            [this] { m_styring.korNulstiller([this] { m_styring.spil().hentSpil(); }); });
+    connect(AhentTavlix, &QAction::triggered, &m_styring, &Spilstyring::hentTavlix);
     Afortryd = handling(this, tavlix, QStringLiteral("&Fortryd"),
                         QStringLiteral("Fortryd den sidste handling i tavlixen"),
                         ikon("edit-undo", "↶", QColor(0, 0, 160)), QKeySequence("Ctrl+Z"));
-    connect(Afortryd, &QAction::triggered, this,
-            [this] { m_styring.kor([this] { m_styring.fortryd().fortryd(); }); });
+    connect(Afortryd, &QAction::triggered, &m_styring, &Spilstyring::fortryd);
+    connect(&m_styring, &Spilstyring::kanFortrydeAendret, Afortryd, &QAction::setEnabled);
+    Agentag = handling(this, tavlix, QStringLiteral("Ge&ntag"),
+                       QStringLiteral("Gentag det, der sidst blev fortrudt"),
+                       ikon("edit-redo", "↷", QColor(0, 0, 160)));
+    Agentag->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
+    connect(Agentag, &QAction::triggered, &m_styring, &Spilstyring::gentag);
+    connect(&m_styring, &Spilstyring::kanGentageAendret, Agentag, &QAction::setEnabled);
     AretPoint = handling(this, tavlix, QStringLiteral("&Ret point..."),
                          QStringLiteral("Sæt, læg til eller træk fra i en deltagers point"),
                          ikon("accessories-calculator", "±", QColor(0, 110, 110)));
@@ -290,9 +239,7 @@ void Tkontrolform::makeActions() {
     AheleBegrebet = handling(this, tavlix, QStringLiteral("Gæt hele begrebet"),
                              QStringLiteral("Gæt på indførte begreb"),
                              ikon("dialog-ok", "✓", QColor(0, 140, 0)));
-    connect(AheleBegrebet, &QAction::triggered, this, [this] {
-        korFortrydbar([this] { m_styring.spil().gaetBegrebet(HeleBegrebetEdit->text()); });
-    });
+    connect(AheleBegrebet, &QAction::triggered, &m_styring, &Spilstyring::gaetBegrebet);
     AskrivDeltagerfil =
         handling(this, QStringLiteral("Deltagere"), QStringLiteral("&Skriv deltagerfil"), QString(),
                  ikon("contact-new", "S", QColor(0, 150, 80)));
@@ -300,8 +247,8 @@ void Tkontrolform::makeActions() {
     aGemHentDeltagere = handling(
         this, QStringLiteral("Deltagere"), QStringLiteral("Gem og hent deltagere"),
         QStringLiteral("Klik for det modsatte"), ikon("view-refresh", "↻", QColor(0, 150, 80)));
-    connect(aGemHentDeltagere, &QAction::triggered, this,
-            [this] { m_styring.kor(&TavlixSpil::aGemHentDeltagereExecute); });
+    connect(aGemHentDeltagere, &QAction::triggered, &m_styring,
+            &Spilstyring::skiftGemHentDeltagere);
     Ahjemmeside = handling(this, QStringLiteral("Internet"), QStringLiteral("&Hjemmeside..."),
                            QStringLiteral("Besøg Tavlix' hjemmeside på ") + hjemmesideAdresse,
                            ikon("internet-web-browser", "W", QColor(0, 90, 180)));
@@ -342,6 +289,7 @@ void Tkontrolform::makeMenu() {
     mTavlix->addAction(Atavlix);
     mTavlix->addSeparator();
     mTavlix->addAction(Afortryd);
+    mTavlix->addAction(Agentag);
     mTavlix->addAction(AretPoint);
     mTavlix->addSeparator();
     mTavlix->addAction(AgemTavlix);
@@ -367,9 +315,9 @@ void Tkontrolform::makeMenu() {
     mInformation->addSeparator();
     mInformation->addAction(mOmTavlix);
     // Actions reach their shortcuts only while they belong to a shown widget.
-    addActions({Aemnefil, Adeltagere, Atavlix, Afortryd, AretPoint, AgemTavlix, AhentTavlix,
-                AlukTavlix, AskrivEmnefil, AheleBegrebet, AskrivDeltagerfil, aGemHentDeltagere,
-                Ahjemmeside, Ainformation});
+    addActions({Aemnefil, Adeltagere, Atavlix, Afortryd, Agentag, AretPoint, AgemTavlix,
+                AhentTavlix, AlukTavlix, AskrivEmnefil, AheleBegrebet, AskrivDeltagerfil,
+                aGemHentDeltagere, Ahjemmeside, Ainformation});
 }
 
 void Tkontrolform::closeEvent(QCloseEvent* event) {
@@ -392,24 +340,16 @@ void Tkontrolform::showEvent(QShowEvent* event) {
         this,
         [this] {
             if (m_styring.spil().opstart)
-                m_styring.kor(&TavlixSpil::FormShow);
+                m_styring.FormShow();
         },
         Qt::QueuedConnection);
 }
 
-void Tkontrolform::korFortrydbar(const std::function<void()>& kommando) {
-    m_styring.korFortrydbar(kommando, HeleBegrebetEdit->text());
-}
-
 void Tkontrolform::AretPointExecute() {
-    opdaterActions();
     if (!AretPoint->isEnabled())
         return;
     Tpointform form(
-        m_styring.spil(),
-        [this](int spiller, int point) {
-            korFortrydbar([this, spiller, point] { m_styring.spil().retPoint(spiller, point); });
-        },
+        m_styring.spil(), [this](int spiller, int point) { m_styring.retPoint(spiller, point); },
         this);
     form.adjustSize();
     WindowPlacement::vedPanelet(&form);
@@ -432,10 +372,12 @@ bool Tkontrolform::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    if (watched == HeleBegrebetEdit && event->type() == QEvent::ShortcutOverride &&
-        QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == Afortryd->shortcut()) {
-        event->ignore();
-        return true;
+    if (watched == HeleBegrebetEdit && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence tast(static_cast<QKeyEvent*>(event)->keyCombination());
+        if (tast == Afortryd->shortcut() || Agentag->shortcuts().contains(tast)) {
+            event->ignore();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -444,25 +386,34 @@ void Tkontrolform::InfoHint(const QString& hint) {
     infoBar->showMessage(HintRouter::langHint(hint));
 }
 
-void Tkontrolform::opdaterActions() {
-    const TavlixSpil& s = m_styring.spil();
-    AgemTavlix->setEnabled(s.AgemTavlixEnabled());
-    AhentTavlix->setEnabled(s.AhentTavlixEnabled());
-    AskrivEmnefil->setEnabled(!s.gameOn);
-    AskrivDeltagerfil->setEnabled(!s.gameOn);
-    AheleBegrebet->setEnabled(s.AheleBegrebetEnabled(HeleBegrebetEdit->text()));
-    Afortryd->setEnabled(m_styring.fortryd().kanFortryde());
-    AretPoint->setEnabled(s.AretPointEnabled());
-    HeleBegrebetKnap->setEnabled(AheleBegrebet->isEnabled());
-    aGemHentDeltagere->setText(QLatin1Char('&') + s.aGemHentDeltagereCaption());
+void Tkontrolform::vis(const Tavlebillede& b) {
+    const auto& taster = b.bogstaver.ordDisplay;
+    for (int i = 0; i < int(taster.size()); ++i) {
+        if (!m_vist || m_vist->bogstaver.ordDisplay[i] != taster[i])
+            setOrdDisplayTekst(i, taster[i]);
+    }
+    const Panelkommandoer& k = b.kommandoer;
+    const bool nye = !m_vist || m_vist->kommandoer != k;
+    m_vist = b;
+    if (!nye)
+        return;
+    nytOrdKnap->setEnabled(k.nytOrdKnap);
+    opgivGetKnap->setEnabled(k.opgivGetKnap);
+    AgemTavlix->setEnabled(k.gemTavlix);
+    AhentTavlix->setEnabled(k.hentTavlix);
+    AskrivEmnefil->setEnabled(k.skrivFiler);
+    AskrivDeltagerfil->setEnabled(k.skrivFiler);
+    AretPoint->setEnabled(k.retPoint);
+    aGemHentDeltagere->setText(QLatin1Char('&') + k.gemHentDeltagere);
+    visGaet();
 }
 
-void Tkontrolform::ordDisplayMus(int FeltNr) {
-    korFortrydbar([this, FeltNr] { m_styring.spil().ordDisplayMus(FeltNr); });
+void Tkontrolform::visGaet() {
+    const bool gaet = m_vist && m_vist->kommandoer.heleBegrebet;
+    AheleBegrebet->setEnabled(gaet && !HeleBegrebetEdit->text().isEmpty());
 }
 
 void Tkontrolform::HeleBegrebetEditKeyPress() {
-    opdaterActions();
     if (AheleBegrebet->isEnabled())
         AheleBegrebet->trigger();
 }
@@ -480,20 +431,16 @@ void Tkontrolform::setOrdDisplayTekst(int felt, const QString& tekst) {
         ordDisplay->SetOverNr(-1);
 }
 
+QString Tkontrolform::heleBegrebetEdit() const {
+    return HeleBegrebetEdit->text();
+}
+
 void Tkontrolform::setHeleBegrebetEdit(const QString& tekst) {
     HeleBegrebetEdit->setText(tekst);
 }
 
 void Tkontrolform::fokusHeleBegrebetEdit() {
     HeleBegrebetEdit->setFocus();
-}
-
-void Tkontrolform::setNytOrdKnapEnabled(bool enabled) {
-    nytOrdKnap->setEnabled(enabled);
-}
-
-void Tkontrolform::setOpgivGetKnapEnabled(bool enabled) {
-    opgivGetKnap->setEnabled(enabled);
 }
 
 void Tkontrolform::setInfoBar(const QString& tekst) {

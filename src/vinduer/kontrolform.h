@@ -1,9 +1,11 @@
 #pragma once
 
 #include "panelvisning.h"
+#include "tavlebillede.h"
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCommandLinkButton;
@@ -19,8 +21,8 @@ class TToolKnabber;
 class TavlixSpil;
 
 // "Styringspanel": the game master's panel, always on top of the board. Its menu
-// holds every command, which it runs on the game through Spilstyring; it shows the
-// panel's half of the game and holds no game state.
+// holds every command, each connected to Spilstyring's slot for it; it shows the
+// panel's half of the game's picture and holds no game state.
 class Tkontrolform : public QMainWindow, public Panelvisning {
     Q_OBJECT
 public:
@@ -33,9 +35,9 @@ public:
 
     // Writes the long part of the current hint into the status bar.
     void InfoHint(const QString& hint);
-    // Sets every command's enabled state and the caption of "Gem og hent deltagere"
-    // from the game's state; runs after every command.
-    void opdaterActions();
+    // Shows the picture: the keyboard's fields and the commands' enabled states, each
+    // part only when it differs from the picture shown last.
+    void vis(const Tavlebillede& billede);
 
     QFrame* Panel1;
     QLabel* picClosed;
@@ -53,6 +55,7 @@ public:
     QAction* Adeltagere;
     QAction* Atavlix;
     QAction* Afortryd;
+    QAction* Agentag;
     QAction* AretPoint;
     QAction* AgemTavlix;
     QAction* AhentTavlix;
@@ -74,11 +77,9 @@ public:
     static const QString hjemmesideAdresse;
 
     // Panelvisning
-    void setOrdDisplayTekst(int felt, const QString& tekst) override;
+    QString heleBegrebetEdit() const override;
     void setHeleBegrebetEdit(const QString& tekst) override;
     void fokusHeleBegrebetEdit() override;
-    void setNytOrdKnapEnabled(bool enabled) override;
-    void setOpgivGetKnapEnabled(bool enabled) override;
     void setInfoBar(const QString& tekst) override;
     void visInformation(const QString& tekst) override;
     bool vaelgEmnefilDialog(int& emneType, QString& navn) override;
@@ -96,7 +97,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Ctrl+Z in the guess box is "Fortryd", not the box's own undo.
+    // Ctrl+Z in the guess box is "Fortryd", Ctrl+Y and Ctrl+Shift+Z "Gentag", not the
+    // box's own undo and redo.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -104,12 +106,14 @@ private:
     void makeLayout();
     void makeActions();
     void makeMenu();
-    void ordDisplayMus(int FeltNr);
+    void setOrdDisplayTekst(int felt, const QString& tekst);
+    // "Gæt hele begrebet" needs a turn open and a guess typed.
+    void visGaet();
     void HeleBegrebetEditKeyPress();
-    // Runs a command "Fortryd" can take back; the guess box's text comes back with it.
-    void korFortrydbar(const std::function<void()>& kommando);
     // "Ret point...": the players' points in a modal window.
     void AretPointExecute();
 
     Spilstyring& m_styring;
+    // The picture shown last; none before the first.
+    std::optional<Tavlebillede> m_vist;
 };

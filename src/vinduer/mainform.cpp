@@ -5,9 +5,8 @@
 #include "hintrouter.h"
 #include "styles.h"
 #include "taskbarknapper.h"
+#include "tavlegitre.h"
 #include "tavlixfonts.h"
-#include "tavlixregler.h"
-#include "tavlixspil.h"
 #include "windowplacement.h"
 
 #include "knabber.h"
@@ -28,8 +27,6 @@
 namespace {
 
 const QString tahoma = QStringLiteral("Tahoma");
-const QString arial = QStringLiteral("Arial");
-const QString knabHint = QStringLiteral("Vis meldings information");
 
 QLineEdit* visningsfelt(QWidget* parent, int hojde) {
     auto* e = new QLineEdit(parent);
@@ -143,18 +140,6 @@ void Tmainform::setAntalFelter(int antal) {
     centrerDisplay();
 }
 
-void Tmainform::setDisplayTekst(int felt, const QString& tekst) {
-    display->TekstFelt(felt, tekst);
-}
-
-void Tmainform::setKonsonantTekst(int felt, const QString& tekst) {
-    konsonanter->TekstFelt(felt, tekst);
-}
-
-void Tmainform::setVokalTekst(int felt, const QString& tekst) {
-    vokaler->TekstFelt(felt, tekst);
-}
-
 void Tmainform::setPointliste(const QStringList& tekster) {
     pointliste->SetTekstListe(tekster);
 }
@@ -164,213 +149,63 @@ void Tmainform::setStartNr(int startNr) {
     pointliste->SetStartNrAktiv(startNr, 0);
 }
 
-void Tmainform::setTurEdit(const QString& tekst) {
-    turEdit->setText(tekst);
-}
-
-void Tmainform::setKategoriEdit(const QString& tekst) {
-    kategoriEdit->setText(tekst);
-}
-
-void Tmainform::setInfoMemo(const QStringList& linjer) {
-    infoMemo->setPlainText(linjer.join(QLatin1Char('\n')));
-}
-
-void Tmainform::setBogstavLabel(const QString& tekst) {
-    bogstavLabel->setText(tekst);
-}
-
-void Tmainform::setPointLabel(const QString& tekst) {
-    pointLabel->setText(tekst);
-}
-
-void Tmainform::setInformationLabel(const QString& tekst) {
-    informationLabel->setText(tekst);
-}
-
-void Tmainform::tomDeltagerSkema() {
-    deltagerSkema->SetTekstListe({});
-}
-
-void Tmainform::setSkemaTekst(int felt, const QString& tekst) {
-    deltagerSkema->TekstFelt(felt, tekst);
-}
-
-void Tmainform::makeTekstStile() {
-    CompoTekst1 = new TCompoTekst(this);
-    TavlixFonts::alleFonte(*CompoTekst1, TavlixFonts::tfont(tahoma, 32));
-    CompoTekst1->SetTypeTekst(false);
-    CompoTekst1->SetAktivVandret(0);
-    CompoTekst1->SetAktivLodret(0);
-
-    PointTekst = new TCompoTekst(this);
-    PointTekst->SetAlignVandret(tvVenstre);
-    PointTekst->SetMargenVenstre(4);
-    PointTekst->SetMargenHojre(4);
-    PointTekst->SetFontAktiv(TavlixFonts::tfont(tahoma, 16, clBlue));
-    PointTekst->SetFontOver(TavlixFonts::tfont(tahoma, 16, clNavy));
-    PointTekst->SetFontInAktiv(TavlixFonts::tfont(tahoma, 16, clBlack));
-    PointTekst->SetFontDybde(TavlixFonts::tfont(tahoma, 16, clWindowText));
-    PointTekst->SetTypeTekst(false);
-
-    NytTekst = new TCompoTekst(this);
-    NytTekst->SetAlignVandret(tvVenstre);
-    NytTekst->SetMargenVenstre(12);
-    NytTekst->SetFontAktiv(TavlixFonts::tfont(arial, 21, clYellow, true));
-    NytTekst->SetFontOver(TavlixFonts::tfont(arial, 21, clCream, true));
-    NytTekst->SetFontInAktiv(TavlixFonts::tfont(arial, 21, clGray, true));
-    NytTekst->SetFontDybde(TavlixFonts::tfont(arial, 21, clBlack, true));
-    NytTekst->SetTypeTekst(true);
-    for (auto set : {&TCompoTekst::SetNormal, &TCompoTekst::SetAktiv, &TCompoTekst::SetOver,
-                     &TCompoTekst::SetOverAktiv, &TCompoTekst::SetInaktiv})
-        (NytTekst->*set)(ttInd);
-    NytTekst->SetDybdeLodret(1);
-    NytTekst->SetDybdeVandret(1);
-}
-
 namespace {
 
-// What the four list grids of the board share: flat fields that never react to the mouse.
-void listeGrundlag(TListe* l, TCompoTekst* stil, int px, const QString& familie) {
-    TXCompoRamme& g = *l->GrundRamme();
-    g.SetRifleBredde(0);
-    g.SetFarve(clBlack);
-    g.SetOmrids(false);
-    g.SetNytClientRekt(false);
-    g.SetTilpasAlign(false);
-    TXFeltRamme& f = *l->FeltRamme();
-    f.SetRifleBredde(0);
-    f.SetDybde(0);
-    f.SetArt(rtIngen);
-    f.SetFarveSkygge(clBtnShadow);
-    f.SetFarveLys(clBtnHighlight);
-    f.SetOmrids(false);
-    f.SetFarveFelt(true);
-    f.SetOverFarve(clWhite);
-    f.SetAfstandVandret(4);
-    f.SetAfstandLodret(4);
-    f.SetTilpasAlign(false);
-    l->SetMusOver(false);
-    l->SetReaktion(rtIngen);
-    l->SetOverReaktion(rtIngen);
-    l->SetAlleOppe(true);
-    l->SetEnFunktionel(false);
-    // Framed fields numbered row by row; only the wheel differs.
-    l->SetRulFunktion(false);
-    l->SetNumLodret(false);
-    l->SetFont(TavlixFonts::tfont(familie, px));
-    l->SetCompoTekst(stil);
-}
-
-void grundRamme(TListe* l, int bredde, int dybde, TRammeType art, int vandret, int lodret) {
-    TXCompoRamme& g = *l->GrundRamme();
-    g.SetBredde(bredde);
-    g.SetDybde(dybde);
-    g.SetArt(art);
-    g.SetAfstandVandret(vandret);
-    g.SetAfstandLodret(lodret);
-}
-
-void feltRamme(TListe* l, int bredde, TColor farve, TColor feltFarve, TColor aktivFarve) {
-    TXFeltRamme& f = *l->FeltRamme();
-    f.SetBredde(bredde);
-    f.SetFarve(farve);
-    f.SetFeltFarve(feltFarve);
-    f.SetAktivFarve(aktivFarve);
-}
-
-void felter(TListe* l, int rows, int cols, int antal, const QStringList& tekster) {
-    l->SetAntalLodret(rows);
-    l->SetAntalVandret(cols);
-    l->SetAntalFelter(antal);
-    l->SetTekstListe(tekster);
-}
-
-QStringList tegn(const QString& bogstaver) {
-    QStringList l;
-    for (const QChar c : bogstaver)
-        l << QString(c);
-    return l;
-}
-
-TKnabber* overskrift(QWidget* parent, TCompoTekst* stil, const QString& tekst) {
-    auto* k = new TKnabber(parent);
-    k->SetAntalLodret(1);
-    k->SetAntalVandret(1);
-    k->SetAntalFelter(1);
-    k->SetTekstListe({tekst});
-    HintRouter::setHint(k, knabHint);
-    for (TXRamme* r :
-         {static_cast<TXRamme*>(k->GrundRamme()), static_cast<TXRamme*>(k->FeltRamme())}) {
-        r->SetArt(rtIngen);
-        r->SetBredde(0);
-        r->SetFeltFarve(clBtnFace);
-        r->SetFarveFelt(false);
+// Writes the fields of a grid whose text differs from the one shown before (every
+// field when nothing was shown).
+template <class Grid, std::size_t N>
+void skrivFelter(Grid* grid, const std::array<QString, N>* foer, const std::array<QString, N>& nu) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!foer || (*foer)[i] != nu[i])
+            grid->TekstFelt(int(i), nu[i]);
     }
-    k->SetGrundBitmap(Billeder::overskriftBaggrund(Styles::overskrift()));
-    k->SetMusOver(true);
-    k->SetCursorOver(Qt::PointingHandCursor);
-    k->SetNoFoNoOver(true);
-    k->SetFont(TavlixFonts::tfont(arial, 21, clCream, true));
-    k->SetCompoTekst(stil);
-    k->setFixedHeight(36);
-    // A screen reader reads a header as its caption.
-    k->SetFeltArt(faOverskrift);
-    return k;
 }
 
-// The scoreboard: a header row ("Point") and a name and a score for each of ten players.
-TSkema* makeSkema(QWidget* parent, TCompoTekst* stil) {
-    auto* s = new TSkema(parent);
-    s->setFixedSize(307, 279);
-    s->SetColor(clMoneyGreen);
-    s->SetAntalLodret(11);
-    s->SetAntalVandret(2);
-    s->SetAntalFelter(22);
-    TXCompoRamme& g = *s->GrundRamme();
-    g.SetBredde(1);
-    g.SetDybde(0);
-    g.SetArt(rtUd);
-    g.SetAfstandVandret(8);
-    g.SetAfstandLodret(8);
-    g.SetTilpasAlign(true);
-    TXFeltRamme& f = *s->FeltRamme();
-    f.SetBredde(1);
-    f.SetFarve(clBlack);
-    f.SetArt(rtIngen);
-    f.SetFeltFarve(clBlack);
-    f.SetAktivFarve(clBlack);
-    f.SetOverFarve(clBlack);
-    f.SetAfstandVandret(2);
-    f.SetAfstandLodret(4);
-    f.SetTilpasAlign(true);
-    TXListeRamme& r = *s->SkemaRamme();
-    r.SetBredde(1);
-    r.SetFarve(clOlive);
-    r.SetArt(rtIngen);
-    r.SetFeltBredde(160);
-    r.SetFeltHojde(0);
-    r.SetSkemaBitType(sbIngen);
-    r.SetKlikType(ktIngen);
-    r.SetIndreFelt(false);
-    r.SetFeltFarve(clBtnFace);
-    r.SetFarveFelt(true);
-    r.SetAktivFarve(clBlack);
-    r.SetOverFarve(clBlack);
-    r.SetRetning(reBegge);
-    r.SetNoNulFelt(false);
-    r.SetNoNulMus(false);
-    s->SetFont(TavlixFonts::tfont(tahoma, 16, clWhite));
-    s->SetSkemaFont(TavlixFonts::tfont(tahoma, 16, clBlue));
-    s->SetDisplay(true);
-    s->SetMusOver(false);
-    s->SetCompoTekst(stil);
-    s->SetTekstListe({QString(), QStringLiteral("Point")});
-    s->setEnabled(false);
-    return s;
+template <class Widget> void skrivTekst(Widget* w, const QString* foer, const QString& nu) {
+    if (!foer || *foer != nu)
+        w->setText(nu);
 }
 
 } // namespace
+
+void Tmainform::vis(const Tavlebillede& b) {
+    const Tavlebillede* foer = m_vist ? &*m_vist : nullptr;
+    auto del = [foer](auto Tavlebillede::*d) { return foer ? &(foer->*d) : nullptr; };
+    if (const Ordtavle* f = del(&Tavlebillede::display); !f || *f != b.display) {
+        if (!f || f->antalFelter != b.display.antalFelter)
+            setAntalFelter(b.display.antalFelter);
+        skrivFelter(display, f ? &f->felter : nullptr, b.display.felter);
+    }
+    if (const Bogstavtavler* f = del(&Tavlebillede::bogstaver); !f || *f != b.bogstaver) {
+        skrivFelter(konsonanter, f ? &f->konsonanter : nullptr, b.bogstaver.konsonanter);
+        skrivFelter(vokaler, f ? &f->vokaler : nullptr, b.bogstaver.vokaler);
+    }
+    if (const Hjulbillede* f = del(&Tavlebillede::hjul); !f || *f != b.hjul) {
+        if (!f || f->pointliste != b.hjul.pointliste)
+            setPointliste(b.hjul.pointliste);
+        if (!f || f->startNr != b.hjul.startNr)
+            setStartNr(b.hjul.startNr);
+    }
+    if (const Tavletekster* f = del(&Tavlebillede::tekster); !f || *f != b.tekster) {
+        const Tavletekster& t = b.tekster;
+        skrivTekst(turEdit, f ? &f->turEdit : nullptr, t.turEdit);
+        skrivTekst(kategoriEdit, f ? &f->kategoriEdit : nullptr, t.kategoriEdit);
+        if (!f || f->infoMemo != t.infoMemo)
+            infoMemo->setPlainText(t.infoMemo.join(QLatin1Char('\n')));
+        skrivTekst(bogstavLabel, f ? &f->bogstavLabel : nullptr, t.bogstavLabel);
+        skrivTekst(pointLabel, f ? &f->pointLabel : nullptr, t.pointLabel);
+        skrivTekst(informationLabel, f ? &f->informationLabel : nullptr, t.informationLabel);
+    }
+    if (const Pointtavle* f = del(&Tavlebillede::deltagerSkema); !f || *f != b.deltagerSkema)
+        skrivFelter(deltagerSkema, f ? &f->felter : nullptr, b.deltagerSkema.felter);
+    m_vist = b;
+}
+
+void Tmainform::makeTekstStile() {
+    CompoTekst1 = Tavlegitre::bogstavTekst(this);
+    PointTekst = Tavlegitre::pointTekst(this);
+    NytTekst = Tavlegitre::overskriftTekst(this);
+}
 
 void Tmainform::makeLayout() {
     // The whole surface in one widget, so it can be shown scaled on another screen.
@@ -382,16 +217,7 @@ void Tmainform::makeLayout() {
     hoved->setContentsMargins(0, 0, 0, 0);
     hoved->setSpacing(0);
 
-    display = new TListe(this);
-    display->setFixedHeight(73);
-    listeGrundlag(display, CompoTekst1, 32, arial);
-    display->SetColor(clMedGray);
-    grundRamme(display, 6, 1, rtRiflet, 8, 8);
-    display->GrundRamme()->SetFarveSkygge(clBtnShadow);
-    display->GrundRamme()->SetFarveLys(clBtnHighlight);
-    feltRamme(display, 1, clWhite, clSkyBlue, clWhite);
-    display->SetAntalIalt(30);
-    felter(display, 1, 30, 30, QStringList(30, QString()));
+    display = Tavlegitre::ordtavle(this, CompoTekst1);
     hoved->addWidget(display);
 
     auto* under = new QHBoxLayout;
@@ -404,15 +230,15 @@ void Tmainform::makeLayout() {
     auto* venstre = new QVBoxLayout(leftPanel);
     venstre->setContentsMargins(0, 0, 0, 0);
     venstre->setSpacing(0);
-    meldingKnap = overskrift(leftPanel, NytTekst, QStringLiteral("Tur"));
+    meldingKnap = Tavlegitre::overskrift(leftPanel, NytTekst, QStringLiteral("Tur"));
     turEdit = visningsfelt(leftPanel, 47);
-    Knabber1 = overskrift(leftPanel, NytTekst, QStringLiteral("Handlinger"));
+    Knabber1 = Tavlegitre::overskrift(leftPanel, NytTekst, QStringLiteral("Handlinger"));
     infoMemo = new QPlainTextEdit(leftPanel);
     infoMemo->setReadOnly(true);
     infoMemo->setFocusPolicy(Qt::NoFocus);
     infoMemo->setContextMenuPolicy(Qt::NoContextMenu);
     infoMemo->setFont(TavlixFonts::font(tahoma, 16));
-    deltagerSkema = makeSkema(leftPanel, PointTekst);
+    deltagerSkema = Tavlegitre::pointtavle(leftPanel, PointTekst);
     for (QWidget* w : {static_cast<QWidget*>(meldingKnap), static_cast<QWidget*>(turEdit),
                        static_cast<QWidget*>(Knabber1)})
         venstre->addWidget(w);
@@ -420,42 +246,17 @@ void Tmainform::makeLayout() {
     venstre->addWidget(deltagerSkema, 0, Qt::AlignHCenter);
     under->addWidget(leftPanel);
 
-    pointliste = new TListe(this);
-    pointliste->setFixedWidth(133);
-    listeGrundlag(pointliste, CompoTekst1, 32, tahoma);
-    pointliste->SetColor(clMedGray);
-    grundRamme(pointliste, 4, 0, rtUd, 8, 8);
-    pointliste->GrundRamme()->SetFarveSkygge(clSkyBlue);
-    pointliste->GrundRamme()->SetFarveLys(clSkyBlue);
-    feltRamme(pointliste, 0, clNavy, clMedGray, clYellow);
-    pointliste->SetAntalIalt(TavlixSpil::pointlisteIalt);
-    felter(pointliste, TavlixSpil::pointlisteFelter, 1, TavlixSpil::pointlisteFelter, {});
-    pointliste->SetBrugAktivFarve(true);
-    pointliste->SetRulFunktion(true);
-    pointliste->SetNumLodret(true);
-    // The wheel moves its items through its fields at every step.
-    pointliste->SetFeltCache(true);
+    pointliste = Tavlegitre::hjul(this, CompoTekst1);
     under->addWidget(pointliste);
 
     PanelBogstaver = new QWidget(this);
     auto* hojre = new QVBoxLayout(PanelBogstaver);
     hojre->setContentsMargins(0, 0, 0, 0);
     hojre->setSpacing(0);
-    Knabber2 = overskrift(PanelBogstaver, NytTekst, QStringLiteral("Konsonanter"));
-    konsonanter = new TListe(PanelBogstaver);
-    konsonanter->setFixedHeight(125);
-    Knabber3 = overskrift(PanelBogstaver, NytTekst, QStringLiteral("Vokaler"));
-    vokaler = new TListe(PanelBogstaver);
-    vokaler->setFixedHeight(54);
-    for (TListe* l : {konsonanter, vokaler}) {
-        listeGrundlag(l, CompoTekst1, 32, tahoma);
-        l->SetColor(clSkyBlue);
-        grundRamme(l, 1, 1, rtUd, 4, 4);
-    }
-    feltRamme(konsonanter, 1, clWhite, clCream, clWhite);
-    felter(konsonanter, 2, 10, 20, tegn(Regler::konsonanter));
-    feltRamme(vokaler, 1, clCream, clMoneyGreen, clWhite);
-    felter(vokaler, 1, 9, 9, tegn(Regler::vokaler));
+    Knabber2 = Tavlegitre::overskrift(PanelBogstaver, NytTekst, QStringLiteral("Konsonanter"));
+    konsonanter = Tavlegitre::konsonanter(PanelBogstaver, CompoTekst1);
+    Knabber3 = Tavlegitre::overskrift(PanelBogstaver, NytTekst, QStringLiteral("Vokaler"));
+    vokaler = Tavlegitre::vokaler(PanelBogstaver, CompoTekst1);
     Image1 = skillestribe(PanelBogstaver);
 
     Panel1 = new QWidget(PanelBogstaver);
@@ -471,7 +272,7 @@ void Tmainform::makeLayout() {
     p1->addWidget(bogstavLabel, 1);
     p1->addWidget(pointLabel);
 
-    Knabber4 = overskrift(PanelBogstaver, NytTekst, QStringLiteral("Kategori"));
+    Knabber4 = Tavlegitre::overskrift(PanelBogstaver, NytTekst, QStringLiteral("Kategori"));
     kategoriEdit = visningsfelt(PanelBogstaver, 47);
     Image4 = skillestribe(PanelBogstaver);
     Panel2 = new QWidget(PanelBogstaver);

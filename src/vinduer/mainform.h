@@ -1,10 +1,11 @@
 #pragma once
 
-#include "tavlevisning.h"
+#include "tavlebillede.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -16,9 +17,9 @@ class TKnabber;
 class TListe;
 class TSkema;
 
-// "Tavlix": the board the players watch. It shows the board's half of the game and
-// holds no game state; its commands are wired by TavlixVinduer.
-class Tmainform : public QWidget, public Tavlevisning {
+// "Tavlix": the board the players watch. It shows the board's half of the game's
+// picture and holds no game state; its commands are wired by TavlixVinduer.
+class Tmainform : public QWidget {
     Q_OBJECT
 public:
     explicit Tmainform(QWidget* parent = nullptr);
@@ -83,21 +84,15 @@ public:
     // The taskbar's commands in the menu of a tray icon; null where there is no tray.
     QSystemTrayIcon* trayIcon = nullptr;
 
-    // Tavlevisning
-    void setAntalFelter(int antal) override;
-    void setDisplayTekst(int felt, const QString& tekst) override;
-    void setKonsonantTekst(int felt, const QString& tekst) override;
-    void setVokalTekst(int felt, const QString& tekst) override;
-    void setPointliste(const QStringList& tekster) override;
-    void setStartNr(int startNr) override;
-    void setTurEdit(const QString& tekst) override;
-    void setKategoriEdit(const QString& tekst) override;
-    void setInfoMemo(const QStringList& linjer) override;
-    void setBogstavLabel(const QString& tekst) override;
-    void setPointLabel(const QString& tekst) override;
-    void setInformationLabel(const QString& tekst) override;
-    void tomDeltagerSkema() override;
-    void setSkemaTekst(int felt, const QString& tekst) override;
+    // Shows the picture: only the controls whose part differs from the picture shown
+    // last are written (a wheel step repaints only the wheel).
+    void vis(const Tavlebillede& billede);
+    // The word board: antal fields in one row, centred.
+    void setAntalFelter(int antal);
+    // The wheel's entries in wheel order, and its first visible entry, shown in the top
+    // field as the active one.
+    void setPointliste(const QStringList& tekster);
+    void setStartNr(int startNr);
 
 signals:
     // "Luk program": the program ends without writing the options.
@@ -123,4 +118,6 @@ private:
     void centrerDisplay();
 
     bool m_udenOptions = false;
+    // The picture shown last; none before the first.
+    std::optional<Tavlebillede> m_vist;
 };

@@ -5,6 +5,7 @@
 #include "randomsource.h"
 #include "recordingplayer.h"
 #include "soundboard.h"
+#include "spillyde.h"
 #include "styles.h"
 #include "tavlixspil.h"
 
@@ -37,6 +38,7 @@ struct Fixture {
     QTemporaryDir dir;
     TavlixOptions options;
     SoundLog log;
+    Spillyde lyde{std::make_unique<RecordingPlayer>(log)};
     std::unique_ptr<Tegenskabsform> form;
 
     QString lydDir() const { return dir.filePath(QStringLiteral("Lydfiler")); }
@@ -51,8 +53,7 @@ struct Fixture {
         }
     }
     Tegenskabsform& make() {
-        form = std::make_unique<Tegenskabsform>(options, lydDir(),
-                                                std::make_unique<RecordingPlayer>(log));
+        form = std::make_unique<Tegenskabsform>(options, lydDir(), lyde);
         return *form;
     }
     Tegenskabsform& makeShown() {
@@ -238,7 +239,7 @@ private slots:
         Tegenskabsform& form = f.makeShown();
         SoundBoard board(form);
         ClockRandom random;
-        TavlixSpil spil(board, board, board, f.options, DataFolders::under(f.dir.path()), random);
+        TavlixSpil spil(board, board, f.options, DataFolders::under(f.dir.path()), random);
         form.makeLykkehjulet = [&spil] { spil.makeLykkehjulet(); };
         spil.makeLykkehjulet();
         QVERIFY(spil.lykkeliste.contains(QStringLiteral("Falit")));
@@ -334,8 +335,12 @@ private slots:
         f.options.lydIndex5 = 9;
         f.options.lydIndex6 = 1;
         Tegenskabsform& form = f.make();
+        const QStringList spillet = file.isEmpty() ? QStringList() : QStringList{f.lyd(file)};
+        // The game's sounds play the slots' choices; the window's own name forwards.
+        f.lyde.playEvent(event);
+        QCOMPARE(f.log.plays, spillet);
         form.playEvent(event);
-        QCOMPARE(f.log.plays, file.isEmpty() ? QStringList() : QStringList{f.lyd(file)});
+        QCOMPARE(f.log.plays, spillet + spillet);
         QCOMPARE(f.log.beeps, 0);
     }
 
@@ -348,7 +353,7 @@ private slots:
         Tegenskabsform& form = f.make();
         SoundBoard board(form);
         ScriptedRandom random({});
-        TavlixSpil spil(board, board, board, f.options, DataFolders::under(f.dir.path()), random);
+        TavlixSpil spil(board, board, f.options, DataFolders::under(f.dir.path()), random);
         spil.Ordet = QStringLiteral("BANANA");
         spil.bogstav = u'A';
         spil.findBogstav();
@@ -505,7 +510,7 @@ private slots:
 
         TavlixOptions restarted;
         QVERIFY(OptionsFile::read(f.dir.filePath(QStringLiteral("Options.txt")), restarted));
-        Tegenskabsform form(restarted, f.lydDir(), std::make_unique<RecordingPlayer>(f.log));
+        Tegenskabsform form(restarted, f.lydDir(), f.lyde);
         form.fyldDesignliste();
         QVERIFY(form.CheckBox01->isChecked());
         QVERIFY(!form.CheckBox02->isChecked());

@@ -33,7 +33,7 @@ struct SpilFixture {
              {folders.deltagerDir, folders.emneDir1, folders.emneDir2, folders.tavlixsDir})
             QDir().mkpath(d);
         options.antalLykke = 1;
-        spil = std::make_unique<TavlixSpil>(board, board, board, options, folders, random);
+        spil = std::make_unique<TavlixSpil>(board, board, options, folders, random);
     }
 
     QString deltagerSti(const QString& navn) const {
@@ -72,13 +72,30 @@ struct SpilFixture {
         random.add({d - d1}); // below 20 for the small wheels of the tests
         random.add(wheel);
     }
+    // One tick of the wheel's clock; a step of a wheel with entries is kept in startNrs.
+    void tik() {
+        spil->TimerTimer();
+        if (spil->lykkeAntal > 0)
+            startNrs.append(spil->billede().hjul.startNr);
+    }
     // Lets the wheel's clock tick until the wheel stops; the number of ticks.
     int drej() {
         int ticks = 0;
-        while (board.timer && ticks < 1000) {
-            spil->TimerTimer();
+        while (spil->hjulKoerer && ticks < 1000) {
+            tik();
             ++ticks;
         }
         return ticks;
     }
+
+    // The first visible entries of the wheel at its steps.
+    QList<int> startNrs;
 };
+
+// The word board's texts in its current fields, "." for an empty field.
+inline QString ordTavle(const SpilTilstand& s) {
+    QString t;
+    for (int i = 0; i < s.display.antalFelter; ++i)
+        t += s.display.felter.at(i).isEmpty() ? QStringLiteral(".") : s.display.felter.at(i);
+    return t;
+}

@@ -99,7 +99,7 @@ void TestEmnerDeltagere::elleveDeltagere() {
     f.spil->AdeltagereExecute();
     QCOMPARE(f.spil->spillerAntal, 10);
     QCOMPARE(f.spil->SLdeltagere, navne.mid(0, 10));
-    QCOMPARE(f.board.skema[20], "Spiller 10");
+    QCOMPARE(f.spil->deltagerSkema.felter[20], "Spiller 10");
     QCOMPARE(f.board.beskeder, QStringList{"Kun de første ti deltagere kan være med."});
     // The ten play in turn.
     f.emne(0, {"Dyr", "HUND"});
@@ -107,7 +107,7 @@ void TestEmnerDeltagere::elleveDeltagere() {
     f.spil->Tur = 10;
     f.random.add({0, 0, 1, 0});
     f.spil->nytOrdKnapClick();
-    QCOMPARE(f.board.turEdit, "Spiller 1");
+    QCOMPARE(f.spil->tekster.turEdit, "Spiller 1");
     QCOMPARE(f.board.beskeder.size(), 1);
 }
 
@@ -121,8 +121,9 @@ void TestEmnerDeltagere::deltagereMidtISpil() {
     f.deltagere({"Dorte", "Erik"}, "Nye");
     f.spil->AdeltagereExecute();
     QCOMPARE(f.spil->spillerAntal, 2);
-    QCOMPARE(QStringList(f.board.skema.begin(), f.board.skema.begin() + 8),
-             QStringList({"", "Point", "Dorte", "100", "Erik", "200", "", ""}));
+    QCOMPARE(
+        QStringList(f.spil->deltagerSkema.felter.begin(), f.spil->deltagerSkema.felter.begin() + 8),
+        QStringList({"", "Point", "Dorte", "100", "Erik", "200", "", ""}));
 }
 
 void TestEmnerDeltagere::deltagerfilMangler() {
@@ -134,8 +135,8 @@ void TestEmnerDeltagere::deltagerfilMangler() {
     QCOMPARE(f.board.beskeder, QStringList{"Der blev ikke indført deltagere."});
     QVERIFY(f.spil->SLdeltagere.isEmpty());
     QCOMPARE(f.spil->spillerAntal, 2);
-    QCOMPARE(f.board.skema[1], "Point");
-    QVERIFY(f.board.skema[2].isEmpty());
+    QCOMPARE(f.spil->deltagerSkema.felter[1], "Point");
+    QVERIFY(f.spil->deltagerSkema.felter[2].isEmpty());
 }
 
 void TestEmnerDeltagere::langtNavn() {
@@ -146,8 +147,8 @@ void TestEmnerDeltagere::langtNavn() {
     f.spil->AtavlixExecute();
     f.random.add({0, 1, 0});
     f.spil->nytOrdKnapClick();
-    QCOMPARE(f.board.turEdit, navn);
-    QCOMPARE(f.board.skema[2].size(), 255);
+    QCOMPARE(f.spil->tekster.turEdit, navn);
+    QCOMPARE(f.spil->deltagerSkema.felter[2].size(), 255);
     QCOMPARE(f.spil->SpillerNavne[1].size(), 255);
 }
 
@@ -171,10 +172,10 @@ void TestEmnerDeltagere::opstart() {
     f.options.optDeltagerfil = f.deltagerSti("Hold");
     f.emne(0, {"Dyr", "HUND"});
     f.spil->FormShow();
-    QCOMPARE(f.board.antalFelter, 30);
+    QCOMPARE(f.spil->display.antalFelter, 30);
     QCOMPARE(f.spil->spillerAntal, indlaest ? 2 : 0);
     QCOMPARE(f.board.emneDialoger, indlaest ? 1 : 0);
-    QCOMPARE(f.board.nytOrd, indlaest);
+    QCOMPARE(f.spil->nytOrdKnap, indlaest);
     QCOMPARE(f.board.infoBar, indlaest ? "Tryk nyt ord for at begynde tavlixen" : "");
     QVERIFY(f.board.beskeder.isEmpty());
     f.spil->FormShow(); // only the first showing loads

@@ -1,7 +1,9 @@
 #include "fortryd.h"
 #include "pointrettelse.h"
 #include "spilfixture.h"
+#include "spilstyring.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -12,28 +14,6 @@ constexpr int tastK = 7, tastN = 10, tastQ = 12, tastA = 20;
 // The wheel of these tests: "Gæt" and 500.
 constexpr int eGaet = 0, e500 = 1;
 const std::initializer_list<int> hjul = {5, 0, 0};
-
-// Everything the recording board shows now, one line a control, for one comparison.
-QStringList vist(const RecordingBoard& b) {
-    auto felter = [](const auto& a) { return QStringList(a.begin(), a.end()).join(u'|'); };
-    const auto tal = [](int n) { return QString::number(n); };
-    return {"felter " + tal(b.antalFelter),
-            "display " + felter(b.display),
-            "konsonanter " + felter(b.konsonanter),
-            "vokaler " + felter(b.vokaler),
-            "ordDisplay " + felter(b.ordDisplay),
-            "pointliste " + b.pointliste.join(u'|'),
-            "startNr " + tal(b.startNrs.value(b.startNrs.size() - 1, -1)),
-            "turEdit " + b.turEdit,
-            "kategoriEdit " + b.kategoriEdit,
-            "infoMemo " + b.infoMemo.join(u'|'),
-            "bogstavLabel " + b.bogstavLabel,
-            "pointLabel " + b.pointLabel,
-            "informationLabel " + b.informationLabel,
-            "skema " + felter(b.skema),
-            "heleBegrebet " + b.heleBegrebet,
-            QString("nytOrd %1 opgivGet %2 timer %3").arg(b.nytOrd).arg(b.opgivGet).arg(b.timer)};
-}
 
 // Anna and Bo play BANAN and then KIWI; Anna's first turn is open at 500.
 void aabenTur(SpilFixture& f) {
@@ -79,7 +59,7 @@ void stil(SpilFixture& f, Fortryd& fortryd, Situation situation) {
         break;
     case faerdig:
         s.gaetBegrebet("banan");
-        QVERIFY(f.board.nytOrd);
+        QVERIFY(f.spil->nytOrdKnap);
         break;
     case drejer:
         f.spinTil(e500);
@@ -98,7 +78,7 @@ void kiwiMedK(SpilFixture& f, Fortryd& fortryd) {
     f.spinTil(e500);
     fortryd.fortrydbar([&] { s.ordDisplayMus(tastK); });
     f.drej();
-    QCOMPARE(f.board.ordTavle(), "K...");
+    QCOMPARE(ordTavle(*f.spil), "K...");
 }
 
 using Kommando = void (*)(TavlixSpil&);
@@ -120,6 +100,7 @@ private slots:
     void kommando();
     void overOrd();
     void mangeTrin();
+    void styring();
     void nulstiller_data();
     void nulstiller();
     void pointRettelse_data();
@@ -155,8 +136,9 @@ void TestFortryd::kommando_data() {
                                << "";
 }
 
-// A command taken back leaves the engine and both windows exactly as before it,
-// and no sound plays.
+// A command taken back leaves the game, what the windows show of it included, exactly
+// as before it, by value; the guess box gets its text back and no sound plays.
+// "Gentag" then brings back the state the command left, until a new command is given.
 void TestFortryd::kommando() {
     QFETCH(Situation, situation);
     QFETCH(Kommando, kommando);
@@ -169,33 +151,60 @@ void TestFortryd::kommando() {
     const int trin = fortryd.antalTrin();
     b.heleBegrebet = gaet; // typed by the game master
     const SpilTilstand foer = s.tilstand();
-    const QStringList tavleFoer = vist(b);
+    const Tavlebillede billedeFoer = s.billede();
 
-    fortryd.fortrydbar([&] { kommando(s); }, gaet);
+    fortryd.fortrydbar([&] { kommando(s); });
     QCOMPARE(fortryd.antalTrin(), trin + 1);
-    QVERIFY(vist(b) != tavleFoer);
+    QVERIFY(!(s.billede() == billedeFoer));
     if (s.hjulKoerer) {
         QVERIFY(!fortryd.kanFortryde());
         QVERIFY(!fortryd.fortryd());
         f.drej();
     }
-    const QStringList tavleEfter = vist(b);
+    const SpilTilstand efter = s.tilstand();
+    const QString gaetEfter = b.heleBegrebet;
     QVERIFY(fortryd.kanFortryde());
+    QVERIFY(!fortryd.kanGentage());
     b.lyde.clear();
     QVERIFY(fortryd.fortryd());
 
-    QCOMPARE(vist(b), tavleFoer);
     QVERIFY(s.tilstand() == foer);
+    QVERIFY(s.billede() == billedeFoer);
+    QCOMPARE(b.heleBegrebet, gaet);
     QCOMPARE(b.lyde, QList<int>());
     QCOMPARE(fortryd.antalTrin(), trin);
 
-    // The game goes on from there as it did the first time (the draws are all 0).
-    kommando(s);
+    // The game goes on from there as it did the first time (the draws are all 0), and
+    // the new command leaves nothing to re-apply.
+    fortryd.fortrydbar([&] { kommando(s); });
     f.drej();
-    QCOMPARE(vist(b), tavleEfter);
+    QVERIFY(s.tilstand() == efter);
+    QVERIFY(!fortryd.kanGentage());
+
+    QVERIFY(fortryd.fortryd());
+    QVERIFY(s.tilstand() == foer);
+    // A spin taken back with the command goes on first, as after any command.
+    if (s.hjulKoerer) {
+        QVERIFY(!fortryd.kanGentage());
+        f.drej();
+    }
+    const SpilTilstand foerGentag = s.tilstand();
+    b.heleBegrebet = "skrevet siden";
+    b.lyde.clear();
+    QVERIFY(fortryd.gentag());
+    QVERIFY(s.tilstand() == efter);
+    QCOMPARE(b.heleBegrebet, gaetEfter);
+    QCOMPARE(fortryd.antalTrin(), trin + 1);
+    QVERIFY(!fortryd.kanGentage());
+    QVERIFY(!fortryd.gentag());
+    QVERIFY(fortryd.fortryd());
+    QVERIFY(s.tilstand() == foerGentag);
+    QCOMPARE(b.heleBegrebet, "skrevet siden");
+    QCOMPARE(b.lyde, QList<int>());
 }
 
-// Back across "Nyt ord" and a completed word; the game then goes on from there.
+// Back across "Nyt ord" and a completed word, and forward again; the game then goes on
+// from there.
 void TestFortryd::overOrd() {
     SpilFixture f;
     TavlixSpil& s = *f.spil;
@@ -207,32 +216,37 @@ void TestFortryd::overOrd() {
     f.drej();
     b.heleBegrebet = "banan";
     const SpilTilstand foerGaet = s.tilstand();
-    const QStringList tavleFoerGaet = vist(b);
-    fortryd.fortrydbar([&] { s.gaetBegrebet(b.heleBegrebet); }, b.heleBegrebet);
-    QCOMPARE(b.ordTavle(), "BANAN");
-    QCOMPARE(b.skema[5], "1500");
+    fortryd.fortrydbar([&] { s.gaetBegrebet(b.heleBegrebet); });
+    QCOMPARE(ordTavle(s), "BANAN");
+    QCOMPARE(s.deltagerSkema.felter[5], "1500");
     const SpilTilstand foerNytOrd = s.tilstand();
-    const QStringList tavleFoerNytOrd = vist(b);
     kiwiMedK(f, fortryd);
+    const SpilTilstand kiwi = s.tilstand();
     QCOMPARE(fortryd.antalTrin(), 4);
 
     QVERIFY(fortryd.fortryd());
-    QCOMPARE(b.ordTavle(), "....");
+    QCOMPARE(ordTavle(s), "....");
     QVERIFY(fortryd.fortryd());
-    QCOMPARE(vist(b), tavleFoerNytOrd);
     QVERIFY(s.tilstand() == foerNytOrd);
-    QVERIFY(b.nytOrd && s.spilKanGemmes);
+    QVERIFY(s.nytOrdKnap && s.spilKanGemmes);
     QVERIFY(fortryd.fortryd());
-    QCOMPARE(vist(b), tavleFoerGaet);
     QVERIFY(s.tilstand() == foerGaet);
-    QCOMPARE(b.ordTavle(), "..N.N");
+    QCOMPARE(ordTavle(s), "..N.N");
+    QCOMPARE(b.heleBegrebet, "banan");
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(fortryd.gentag());
+    QVERIFY(s.tilstand() == kiwi);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(fortryd.fortryd());
 
     f.spinTil(e500);
     fortryd.fortrydbar([&] { s.ordDisplayMus(tastA); }); // Bo has no points for a vowel
     QCOMPARE(fortryd.antalTrin(), 1);
+    QVERIFY(fortryd.kanGentage()); // a command that changed nothing is no new step
     fortryd.fortrydbar([&] { s.gaetBegrebet("banan"); });
-    QCOMPARE(b.skema[5], "1500");
-    QVERIFY(b.nytOrd);
+    QVERIFY(!fortryd.kanGentage());
+    QCOMPARE(s.deltagerSkema.felter[5], "1500");
+    QVERIFY(s.nytOrdKnap);
 }
 
 // The history keeps the newest maksTrin steps, at least the 50 a game master needs.
@@ -248,7 +262,56 @@ void TestFortryd::mangeTrin() {
     while (fortryd.fortryd()) {
     }
     QCOMPARE(s.SpillerPoint[1], 5);
-    QCOMPARE(f.board.skema[3], "5");
+    QCOMPARE(f.spil->deltagerSkema.felter[3], "5");
+}
+
+// The owner runs each command and each tick of the wheel's clock, and tells what
+// follows: the picture, the clock, and whether "Fortryd" and "Gentag" can run.
+void TestFortryd::styring() {
+    QTemporaryDir dir;
+    QueueRandom random; // every draw 0: a wheel of 2000, spins of 11 steps
+    Spilstyring st(dir.path(), random);
+    RecordingBoard panel;
+    st.startSpil(panel);
+    st.options().antalLykke = 1;
+    TextFile::write(st.folders().deltagerDir + "/Hold.txt", {"Anna", "Bo"});
+    TextFile::write(st.folders().emneDir1 + "/Frugt.txt", {"Frugt", "banan"});
+    panel.deltagerSvar.enqueue({true, "Hold.txt"});
+    panel.emneSvar.enqueue({true, 0, "Frugt.txt"});
+    QSignalSpy billeder(&st, &Spilstyring::tilstandAendret);
+    QSignalSpy fortrydes(&st, &Spilstyring::kanFortrydeAendret);
+    QSignalSpy gentages(&st, &Spilstyring::kanGentageAendret);
+    QSignalSpy lyde(&st, &Spilstyring::lyd);
+    const auto vist = [&billeder] { return billeder.last().at(0).value<Tavlebillede>(); };
+
+    st.startTavlix();
+    QCOMPARE(billeder.size(), 1);
+    QCOMPARE(vist().tekster.kategoriEdit, "Frugt");
+    QVERIFY(vist().kommandoer.nytOrdKnap);
+    st.nytOrd();
+    QVERIFY(st.hjulUr().isActive());
+    QVERIFY(vist().hjul.koerer);
+    QVERIFY(fortrydes.isEmpty()); // not while the wheel spins
+    for (int i = 0; i < 100 && st.hjulUr().isActive(); ++i)
+        st.tik();
+    QVERIFY(!st.hjulUr().isActive());
+    QCOMPARE(billeder.size(), 2 + 11);
+    QCOMPARE(vist(), st.spil().billede());
+    QCOMPARE(fortrydes.last().at(0).toBool(), true);
+
+    const Tavlebillede foer = vist();
+    st.spilBogstav(tastN);
+    for (int i = 0; i < 100 && st.hjulUr().isActive(); ++i)
+        st.tik();
+    QCOMPARE(ordTavle(st.spil()), "..N.N");
+    const Tavlebillede efter = vist();
+    st.fortryd();
+    QCOMPARE(vist(), foer);
+    QCOMPARE(gentages.last().at(0).toBool(), true);
+    st.gentag();
+    QCOMPARE(vist(), efter);
+    QCOMPARE(gentages.last().at(0).toBool(), false);
+    QCOMPARE(lyde.size(), 2); // N found twice, nothing played again by the two steps
 }
 
 void TestFortryd::nulstiller_data() {
@@ -261,7 +324,7 @@ void TestFortryd::nulstiller_data() {
     QTest::newRow("deltagere valgt") << deltagere << true;
 }
 
-// A new game leaves nothing to take back; a cancelled choice keeps the steps.
+// A new game leaves nothing to take back or re-apply; a cancelled choice keeps the steps.
 void TestFortryd::nulstiller() {
     QFETCH(Nulstiller, nulstiller);
     QFETCH(bool, ryddet);
@@ -271,7 +334,7 @@ void TestFortryd::nulstiller() {
     stil(f, fortryd, faerdig);
     s.gemSpil();
     kiwiMedK(f, fortryd);
-    QCOMPARE(fortryd.antalTrin(), 2);
+    QVERIFY(fortryd.fortryd());
 
     fortryd.nulstiller([&] {
         switch (nulstiller) {
@@ -294,8 +357,9 @@ void TestFortryd::nulstiller() {
             break;
         }
     });
-    QCOMPARE(fortryd.antalTrin(), ryddet ? 0 : 2);
+    QCOMPARE(fortryd.antalTrin(), ryddet ? 0 : 1);
     QCOMPARE(fortryd.kanFortryde(), !ryddet);
+    QCOMPARE(fortryd.kanGentage(), !ryddet);
 }
 
 void TestFortryd::pointRettelse_data() {

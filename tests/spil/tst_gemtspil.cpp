@@ -77,19 +77,20 @@ void TestGemtSpil::genoptag() {
     g.spil->hentSpil();
     RecordingBoard& b = g.board;
     QCOMPARE(b.beskeder, QStringList());
-    QCOMPARE(b.kategoriEdit, "Kategori 1");
-    QCOMPARE(b.turEdit, "Bo");
+    QCOMPARE(g.spil->tekster.kategoriEdit, "Kategori 1");
+    QCOMPARE(g.spil->tekster.turEdit, "Bo");
     QCOMPARE(b.infoBar, "Tryk nyt ord for at begynde tavlixen");
-    QVERIFY(b.nytOrd);
-    QCOMPARE(QStringList(b.skema.begin() + 2, b.skema.begin() + 8),
+    QVERIFY(g.spil->nytOrdKnap);
+    QCOMPARE(QStringList(g.spil->deltagerSkema.felter.begin() + 2,
+                         g.spil->deltagerSkema.felter.begin() + 8),
              QStringList({"Anna", "1200", "Bo", "0", "Carl", "350"}));
     QCOMPARE(g.spil->pointSats, 650);
 
     g.random.add({0, 1, 0}); // spin and a one-value wheel
     g.spil->nytOrdKnapClick();
     QCOMPARE(g.spil->Ordet, "ORD5");
-    QCOMPARE(b.kategoriEdit, "Kategori 5");
-    QCOMPARE(b.turEdit, "Carl");
+    QCOMPARE(g.spil->tekster.kategoriEdit, "Kategori 5");
+    QCOMPARE(g.spil->tekster.turEdit, "Carl");
 }
 
 void TestGemtSpil::fjerdeDeltagerEfterGem() {
@@ -101,12 +102,12 @@ void TestGemtSpil::fjerdeDeltagerEfterGem() {
     f.spil->hentSpil();
     QCOMPARE(f.spil->spillerAntal, 4);
     QCOMPARE(f.spil->SpillerPoint[4], 0);
-    QCOMPARE(f.board.skema[8], "Dorte");
-    QCOMPARE(f.board.skema[9], "0");
+    QCOMPARE(f.spil->deltagerSkema.felter[8], "Dorte");
+    QCOMPARE(f.spil->deltagerSkema.felter[9], "0");
     f.spil->Tur = 3;
     f.random.add({0, 0, 1, 0});
     f.spil->nytOrdKnapClick();
-    QCOMPARE(f.board.turEdit, "Dorte");
+    QCOMPARE(f.spil->tekster.turEdit, "Dorte");
 }
 
 void TestGemtSpil::gemToGange() {
@@ -164,13 +165,14 @@ void TestGemtSpil::ugyldig() {
     f.drej();
     f.spinTil(0);
     f.spil->ordDisplayMus(10); // N
-    QVERIFY(f.board.timer);
+    QVERIFY(f.spil->hjulKoerer);
 
     QStringList fil = eksempelLinjer(f).mid(0, linjer);
     if (linje > 0)
         fil[linje - 1] = tekst;
     TextFile::write(f.spil->gemHentFilnavn, fil);
     const RecordingBoard foer = f.board;
+    const SpilTilstand foerSpil = f.spil->tilstand();
     const auto point = f.spil->SpillerPoint;
     f.spil->hentSpil();
 
@@ -181,10 +183,10 @@ void TestGemtSpil::ugyldig() {
     QCOMPARE(f.spil->antalOrdFundet, 1);
     QCOMPARE(f.spil->deltagerfil, f.deltagerSti("Andre"));
     QCOMPARE(f.spil->emnefil, f.emneSti(0, "Dyr"));
-    QCOMPARE(f.board.skema, foer.skema);
-    QCOMPARE(f.board.ordTavle(), foer.ordTavle());
-    QCOMPARE(f.board.turEdit, "Bo");
-    QVERIFY(f.board.timer); // the spin goes on
+    QCOMPARE(f.spil->deltagerSkema, foerSpil.deltagerSkema);
+    QCOMPARE(ordTavle(*f.spil), ordTavle(foerSpil));
+    QCOMPARE(f.spil->tekster.turEdit, "Bo");
+    QVERIFY(f.spil->hjulKoerer); // the spin goes on
 }
 
 void TestGemtSpil::mangler() {
@@ -219,13 +221,14 @@ void TestGemtSpil::filVaek() {
     f.deltagere({"Dorte", "Erik"}, "Andre");
     f.spil->AdeltagereExecute();
     f.spil->SpillerPoint[1] = 1300;
-    QVERIFY(f.board.nytOrd);
+    QVERIFY(f.spil->nytOrdKnap);
     const QString fil = deltagerfil ? f.deltagerSti("Hold") : f.emneSti(1, "Emne");
     if (linjer.isEmpty())
         QFile::remove(fil);
     else
         TextFile::write(fil, linjer);
     const RecordingBoard foer = f.board;
+    const Pointtavle skema = f.spil->deltagerSkema;
     f.spil->hentSpil();
     QCOMPARE(f.board.beskeder, QStringList{besked});
     QCOMPARE(f.board.emneDialoger, foer.emneDialoger);
@@ -235,8 +238,8 @@ void TestGemtSpil::filVaek() {
     QCOMPARE(f.spil->SpillerPoint[1], 1300);
     QCOMPARE(f.spil->antalOrdFundet, 4);
     QCOMPARE(f.spil->SLemne.size(), 12);
-    QCOMPARE(f.board.skema, foer.skema);
-    QVERIFY(f.board.nytOrd);
+    QCOMPARE(f.spil->deltagerSkema, skema);
+    QVERIFY(f.spil->nytOrdKnap);
 }
 
 void TestGemtSpil::hentUnderDrejStopperHjulet() {
@@ -245,12 +248,12 @@ void TestGemtSpil::hentUnderDrejStopperHjulet() {
     f.spil->gemSpil();
     f.random.add({0, 0, 5, 0});
     f.spil->nytOrdKnapClick();
-    QVERIFY(f.board.timer);
+    QVERIFY(f.spil->hjulKoerer);
     f.spil->hentSpil();
-    QVERIFY(!f.board.timer);
+    QVERIFY(!f.spil->hjulKoerer);
     f.spil->TimerTimer();
     QVERIFY(!f.spil->gameOn);
-    QCOMPARE(f.board.turEdit, "Bo");
+    QCOMPARE(f.spil->tekster.turEdit, "Bo");
 }
 
 QTEST_GUILESS_MAIN(TestGemtSpil)

@@ -59,7 +59,7 @@ void TestLykkehjul::sammensaetning() {
     for (int t : traek)
         f.random.add({t});
     f.spil->makeLykkehjulet();
-    QCOMPARE(f.board.pointliste, hjul);
+    QCOMPARE(f.spil->lykkeliste, hjul);
     QCOMPARE(f.spil->lykkeAntal, hjul.size());
     QVERIFY(f.random.koe.isEmpty());
     QCOMPARE(f.random.fejl, 0);
@@ -77,7 +77,7 @@ void TestLykkehjul::tilfaeldigeHjul() {
     QFETCH(int, vaerdier);
     SpilFixture f;
     ClockRandom random;
-    TavlixSpil spil(f.board, f.board, f.board, f.options, f.folders, random);
+    TavlixSpil spil(f.board, f.board, f.options, f.folders, random);
     f.options.antalLykke = antal;
     saetSpecialer(f.options, true, true, true, true);
     const QStringList specialer{"X-Tur", "U-Tur", "Gæt", "Falit"};
@@ -124,8 +124,8 @@ void TestLykkehjul::topFelt() {
     f.random.add({position - 11, 0});
     f.spil->getPoint();
     QCOMPARE(f.drej(), position);
-    QCOMPARE(f.board.startNrs.last(), startNr);
-    QCOMPARE(f.board.startNrs.size(), position);
+    QCOMPARE(f.startNrs.last(), startNr);
+    QCOMPARE(f.startNrs.size(), position);
     QCOMPARE(f.spil->pointNummer, position);
     QCOMPARE(f.spil->pointSats, sats);
 }
@@ -141,7 +141,7 @@ void TestLykkehjul::trin() {
     f.spil->getPoint();
     QCOMPARE(f.spil->randomAntal, 13);
     QCOMPARE(f.drej(), 14);
-    QCOMPARE(f.board.startNrs.size(), 14);
+    QCOMPARE(f.startNrs.size(), 14);
     QCOMPARE(f.spil->pointNummer, 14 % 8);
     QCOMPARE(f.spil->pointSats, 700);
 }
@@ -189,22 +189,22 @@ void TestLykkehjul::udfald() {
     f.spinTil(0);
     f.spinTil(1, 0); // the next player's spin after "U-Tur"
     f.spil->getPoint();
-    while (f.board.timer && f.board.informationLabel.isEmpty())
+    while (f.spil->hjulKoerer && f.spil->tekster.informationLabel.isEmpty())
         f.spil->TimerTimer();
     QCOMPARE(f.board.lyde, QList<int>{lyd});
-    QCOMPARE(f.board.informationLabel, besked);
-    QCOMPARE(f.board.infoMemo, memo);
+    QCOMPARE(f.spil->tekster.informationLabel, besked);
+    QCOMPARE(f.spil->tekster.infoMemo, memo);
     QCOMPARE(f.spil->SpillerPoint[1], point);
     if (special == "Falit")
-        QCOMPARE(f.board.skema[3], "0");
+        QCOMPARE(f.spil->deltagerSkema.felter[3], "0");
     QCOMPARE(f.spil->Tur, tur);
     QCOMPARE(f.spil->pointSats, 700);
-    QCOMPARE(f.board.pointLabel, "Point: 700");
-    QCOMPARE(f.board.opgivGet, special == "Gæt");
+    QCOMPARE(f.spil->tekster.pointLabel, "Point: 700");
+    QCOMPARE(f.spil->opgivGetKnap, special == "Gæt");
     QCOMPARE(f.spil->gameOn, special != "U-Tur");
-    QCOMPARE(f.board.timer, special == "U-Tur");
+    QCOMPARE(f.spil->hjulKoerer, special == "U-Tur");
     if (special == "U-Tur") {
-        QCOMPARE(f.board.turEdit, "Bo");
+        QCOMPARE(f.spil->tekster.turEdit, "Bo");
         f.drej();
         QCOMPARE(f.spil->pointNummer, 1); // one step fewer than a spin of its own
     }
@@ -219,9 +219,9 @@ void TestLykkehjul::kortereHjulStarterForfra() {
     f.spil->makeLykkehjulet();
     f.random.add({0, 0});
     f.spil->getPoint();
-    f.spil->TimerTimer();
+    f.tik();
     QCOMPARE(f.spil->pointNummer, 0);
-    QCOMPARE(f.board.startNrs, QList<int>{0});
+    QCOMPARE(f.startNrs, QList<int>{0});
 }
 
 void TestLykkehjul::tomtHjul() {
@@ -234,10 +234,10 @@ void TestLykkehjul::tomtHjul() {
     f.spil->makeLykkehjulet();
     f.spil->getPoint();
     QCOMPARE(f.drej(), 1);
-    QVERIFY(f.board.startNrs.isEmpty());
+    QVERIFY(f.startNrs.isEmpty());
     QVERIFY(f.spil->gameOn);
     QCOMPARE(f.spil->pointSats, 400);
-    QCOMPARE(f.board.infoMemo, QStringList({"Vælg en konsonant", "Gæt hele begrebet"}));
+    QCOMPARE(f.spil->tekster.infoMemo, QStringList({"Vælg en konsonant", "Gæt hele begrebet"}));
 }
 
 void TestLykkehjul::hentTal_data() {

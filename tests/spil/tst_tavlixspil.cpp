@@ -88,137 +88,137 @@ void TestTavlixSpil::helTavlix() {
     f.deltagere({"Anna", "Bo", "Carl"});
     f.emne(1, {"Frugt", "banan", "Sted", "LAND-TUR", "By", "TO BY"});
     s.AtavlixExecute();
-    QCOMPARE(b.kategoriEdit, "Frugt");
-    QVERIFY(b.nytOrd);
-    QCOMPARE(QStringList(b.skema.begin(), b.skema.begin() + 8),
+    QCOMPARE(s.tekster.kategoriEdit, "Frugt");
+    QVERIFY(s.nytOrdKnap);
+    QCOMPARE(QStringList(s.deltagerSkema.felter.begin(), s.deltagerSkema.felter.begin() + 8),
              QStringList({"", "Point", "Anna", "0", "Bo", "0", "Carl", "0"}));
     QCOMPARE(s.antalOrd, 3);
 
     // Word 1: BANAN.
     f.nytOrdTil(e500, 12, fuldtHjul);
     s.nytOrdKnapClick();
-    QVERIFY(!b.nytOrd);
-    QCOMPARE(b.pointliste, QStringList({"100", "X-Tur", "200", "U-Tur", "300", "Gæt", "400",
+    QVERIFY(!s.nytOrdKnap);
+    QCOMPARE(s.lykkeliste, QStringList({"100", "X-Tur", "200", "U-Tur", "300", "Gæt", "400",
                                         "Falit", "500", "600", "700", "800"}));
-    QCOMPARE(b.ordTavle(), ".....");
-    QCOMPARE(b.turEdit, "Anna");
+    QCOMPARE(ordTavle(s), ".....");
+    QCOMPARE(s.tekster.turEdit, "Anna");
     QCOMPARE(f.drej(), 9 + 11);
-    QCOMPARE(b.pointLabel, "Point: 500");
-    QCOMPARE(b.infoMemo, valg(false));
+    QCOMPARE(s.tekster.pointLabel, "Point: 500");
+    QCOMPARE(s.tekster.infoMemo, valg(false));
 
     b.lyde.clear();
     f.spinTil(eFalit);
     s.ordDisplayMus(tastN);
-    QCOMPARE(b.ordTavle(), "..N.N");
+    QCOMPARE(ordTavle(s), "..N.N");
     QCOMPARE(b.lyde, QList<int>({1, 1}));
-    QCOMPARE(b.skema[3], "1000");
-    QCOMPARE(b.turEdit, "Bo");
-    QVERIFY(b.konsonanter[10].isEmpty() && b.ordDisplay[tastN].isEmpty());
+    QCOMPARE(s.deltagerSkema.felter[3], "1000");
+    QCOMPARE(s.tekster.turEdit, "Bo");
+    QVERIFY(s.bogstaver.konsonanter[10].isEmpty() && s.bogstaver.ordDisplay[tastN].isEmpty());
 
     b.lyde.clear();
     f.drej();
-    QCOMPARE(b.informationLabel, "Bo gik falit!");
-    QCOMPARE(b.pointLabel, "Point: 500");
-    QCOMPARE(b.skema[5], "0");
-    QCOMPARE(b.infoMemo, valg(false));
+    QCOMPARE(s.tekster.informationLabel, "Bo gik falit!");
+    QCOMPARE(s.tekster.pointLabel, "Point: 500");
+    QCOMPARE(s.deltagerSkema.felter[5], "0");
+    QCOMPARE(s.tekster.infoMemo, valg(false));
     f.spinTil(eXtur);
     s.ordDisplayMus(tastQ);
     QCOMPARE(b.lyde, QList<int>({6, 2}));
-    QCOMPARE(b.ordTavle(), "..N.N");
-    QCOMPARE(b.turEdit, "Carl");
+    QCOMPARE(ordTavle(s), "..N.N");
+    QCOMPARE(s.tekster.turEdit, "Carl");
 
     f.drej();
-    QCOMPARE(b.informationLabel, "Carl fik ekstra tur: X-Tur!");
-    QCOMPARE(b.infoMemo, QStringList{"Du fik en ekstra tur!"} + valg(false));
+    QCOMPARE(s.tekster.informationLabel, "Carl fik ekstra tur: X-Tur!");
+    QCOMPARE(s.tekster.infoMemo, QStringList{"Du fik en ekstra tur!"} + valg(false));
     f.spinTil(e400);
     s.ordDisplayMus(tastB);
-    QCOMPARE(b.ordTavle(), "B.N.N");
-    QCOMPARE(b.skema[7], "500");
+    QCOMPARE(ordTavle(s), "B.N.N");
+    QCOMPARE(s.deltagerSkema.felter[7], "500");
     QCOMPARE(s.Tur, 3); // the extra turn
 
     f.drej();
-    QCOMPARE(b.informationLabel, "");
-    QCOMPARE(b.infoMemo, valg(true));
+    QCOMPARE(s.tekster.informationLabel, "");
+    QCOMPARE(s.tekster.infoMemo, valg(true));
     b.lyde.clear();
     s.ordDisplayMus(tastA); // bought at 400: -400 + 2 x 400
-    QCOMPARE(b.ordTavle(), "BANAN");
-    QCOMPARE(b.skema[7], "900");
+    QCOMPARE(ordTavle(s), "BANAN");
+    QCOMPARE(s.deltagerSkema.felter[7], "900");
     QCOMPARE(b.lyde, QList<int>({1, 1, 5}));
-    QVERIFY(b.nytOrd);
+    QVERIFY(s.nytOrdKnap);
     QVERIFY(s.spilKanGemmes);
-    QVERIFY(!b.timer);
+    QVERIFY(!s.hjulKoerer);
 
     // Word 2: LAND-TUR; the first turn goes to the player after Carl.
     f.nytOrdTil(eUtur, 12, fuldtHjul);
     f.spinTil(eGaet, eUtur);
     s.nytOrdKnapClick();
     QVERIFY(!s.spilKanGemmes);
-    QCOMPARE(b.kategoriEdit, "Sted");
-    QCOMPARE(b.ordTavle(), "....-...");
-    QCOMPARE(b.antalFelter, 8);
-    QCOMPARE(b.turEdit, "Anna");
+    QCOMPARE(s.tekster.kategoriEdit, "Sted");
+    QCOMPARE(ordTavle(s), "....-...");
+    QCOMPARE(s.display.antalFelter, 8);
+    QCOMPARE(s.tekster.turEdit, "Anna");
     b.lyde.clear();
     f.drej();
-    QCOMPARE(b.turEdit, "Bo");
-    QCOMPARE(b.informationLabel, "Bo skal gætte hele begrebet: Gæt!");
+    QCOMPARE(s.tekster.turEdit, "Bo");
+    QCOMPARE(s.tekster.informationLabel, "Bo skal gætte hele begrebet: Gæt!");
     QCOMPARE(b.lyde, QList<int>({3, 5}));
-    QCOMPARE(b.infoMemo, QStringList{"Gæt hele begrebet"});
-    QVERIFY(b.opgivGet);
+    QCOMPARE(s.tekster.infoMemo, QStringList{"Gæt hele begrebet"});
+    QVERIFY(s.opgivGetKnap);
     s.ordDisplayMus(tastL); // a letter is no guess
-    QCOMPARE(b.ordTavle(), "....-...");
+    QCOMPARE(ordTavle(s), "....-...");
     QVERIFY(s.gameOn);
     f.spinTil(e800);
     s.gaetBegrebet("landtur");
-    QCOMPARE(b.ordTavle(), "....-...");
-    QCOMPARE(b.skema[5], "0");
-    QCOMPARE(b.turEdit, "Carl");
+    QCOMPARE(ordTavle(s), "....-...");
+    QCOMPARE(s.deltagerSkema.felter[5], "0");
+    QCOMPARE(s.tekster.turEdit, "Carl");
     f.drej();
-    QCOMPARE(b.infoMemo, valg(true));
+    QCOMPARE(s.tekster.infoMemo, valg(true));
     f.spinTil(e200);
     s.ordDisplayMus(tastL);
-    QCOMPARE(b.ordTavle(), "L...-...");
-    QCOMPARE(b.skema[7], "1700");
+    QCOMPARE(ordTavle(s), "L...-...");
+    QCOMPARE(s.deltagerSkema.felter[7], "1700");
     f.drej();
-    QCOMPARE(b.turEdit, "Anna");
+    QCOMPARE(s.tekster.turEdit, "Anna");
     b.lyde.clear();
     s.gaetBegrebet("land-tur");
-    QCOMPARE(b.ordTavle(), "LAND-TUR");
-    QCOMPARE(b.skema[3], QString::number(1000 + 6 * 200));
+    QCOMPARE(ordTavle(s), "LAND-TUR");
+    QCOMPARE(s.deltagerSkema.felter[3], QString::number(1000 + 6 * 200));
     QCOMPARE(b.lyde, QList<int>({5}));
-    QVERIFY(b.opgivGet); // stays enabled after a must-guess turn ended with a guess
+    QVERIFY(s.opgivGetKnap); // stays enabled after a must-guess turn ended with a guess
 
     // Word 3: TO BY with a hidden space.
     f.nytOrdTil(e300, 12, fuldtHjul);
     s.nytOrdKnapClick();
-    QVERIFY(!b.opgivGet);
-    QCOMPARE(b.kategoriEdit, "By");
-    QCOMPARE(b.turEdit, "Bo");
+    QVERIFY(!s.opgivGetKnap);
+    QCOMPARE(s.tekster.kategoriEdit, "By");
+    QCOMPARE(s.tekster.turEdit, "Bo");
     f.drej();
     f.spinTil(e600);
     s.ordDisplayMus(tastT);
     f.drej();
     f.spinTil(e100);
     s.ordDisplayMus(tastO); // Carl buys O at 600: -600 + 600
-    QCOMPARE(b.skema[7], "1700");
+    QCOMPARE(s.deltagerSkema.felter[7], "1700");
     f.drej();
     f.spinTil(e700);
     s.ordDisplayMus(tastB);
-    QCOMPARE(b.ordTavle(), "TO.B.");
+    QCOMPARE(ordTavle(s), "TO.B.");
     f.drej();
-    QCOMPARE(b.turEdit, "Bo");
-    QCOMPARE(b.infoMemo, valg(false));
+    QCOMPARE(s.tekster.turEdit, "Bo");
+    QCOMPARE(s.tekster.infoMemo, valg(false));
     s.gaetBegrebet("to by"); // the space and the Y score
-    QCOMPARE(b.ordTavle(), "TO BY");
-    QCOMPARE(b.skema[5], QString::number(300 + 2 * 700));
+    QCOMPARE(ordTavle(s), "TO BY");
+    QCOMPARE(s.deltagerSkema.felter[5], QString::number(300 + 2 * 700));
 
     // The topic has run out.
     b.beskeder.clear();
     f.random.add(fuldtHjul); // the wheel is composed all the same
     s.nytOrdKnapClick();
-    QCOMPARE(b.kategoriEdit, "Tavlixen er udgået for ord!");
+    QCOMPARE(s.tekster.kategoriEdit, "Tavlixen er udgået for ord!");
     QCOMPARE(b.beskeder, QStringList{"Tavlixen er færdig.\nVælg eventuelt en ny fil."});
-    QVERIFY(!b.timer);
-    QCOMPARE(QStringList(b.skema.begin() + 2, b.skema.begin() + 8),
+    QVERIFY(!s.hjulKoerer);
+    QCOMPARE(QStringList(s.deltagerSkema.felter.begin() + 2, s.deltagerSkema.felter.begin() + 8),
              QStringList({"Anna", "2300", "Bo", "1700", "Carl", "1700"}));
     f.random.add(fuldtHjul);
     s.opgivKnapClick(); // repeats the message
@@ -265,22 +265,23 @@ void TestTavlixSpil::bogstav() {
     etOrd(f, ord, sats);
     f.spil->SpillerPoint[1] = pointFoer;
     f.drej();
-    QCOMPARE(f.board.infoMemo, valg(pointFoer >= sats));
+    QCOMPARE(f.spil->tekster.infoMemo, valg(pointFoer >= sats));
     f.board.lyde.clear();
     f.spinTil(0);
     f.spil->ordDisplayMus(tast);
-    QCOMPARE(f.board.ordTavle(), tavle);
+    QCOMPARE(ordTavle(*f.spil), tavle);
     QCOMPARE(f.spil->SpillerPoint[1], pointEfter);
     QCOMPARE(f.board.lyde, lyde);
     QCOMPARE(f.spil->Tur, turSkifter ? 2 : 1);
-    QCOMPARE(f.board.timer, turSkifter);
+    QCOMPARE(f.spil->hjulKoerer, turSkifter);
     QCOMPARE(f.spil->gameOn, !turSkifter);
     if (turSkifter) {
-        QCOMPARE(f.board.skema[3], QString::number(pointEfter));
-        QVERIFY(f.board.ordDisplay[tast].isEmpty());
-        const QString& liste = tast < 20 ? f.board.konsonanter[tast] : f.board.vokaler[tast - 20];
+        QCOMPARE(f.spil->deltagerSkema.felter[3], QString::number(pointEfter));
+        QVERIFY(f.spil->bogstaver.ordDisplay[tast].isEmpty());
+        const QString& liste =
+            tast < 20 ? f.spil->bogstaver.konsonanter[tast] : f.spil->bogstaver.vokaler[tast - 20];
         QVERIFY(liste.isEmpty());
-        QCOMPARE(f.board.infoMemo, QStringList());
+        QCOMPARE(f.spil->tekster.infoMemo, QStringList());
     }
 }
 
@@ -289,21 +290,21 @@ void TestTavlixSpil::retPointUnderTur() {
     SpilFixture f;
     etOrd(f, "BANAN", 400);
     f.drej();
-    QCOMPARE(f.board.infoMemo, valg(false));
+    QCOMPARE(f.spil->tekster.infoMemo, valg(false));
     f.spil->retPoint(1, 400);
     QVERIFY(f.spil->vokal);
-    QCOMPARE(f.board.infoMemo, valg(true));
+    QCOMPARE(f.spil->tekster.infoMemo, valg(true));
     f.spil->retPoint(1, 0);
     QVERIFY(!f.spil->vokal);
-    QCOMPARE(f.board.infoMemo, valg(false));
+    QCOMPARE(f.spil->tekster.infoMemo, valg(false));
     // The vowel is refused and the points stay at 0.
     f.spil->ordDisplayMus(tastA);
     QCOMPARE(f.spil->SpillerPoint[1], 0);
-    QCOMPARE(f.board.vokaler[0], "A");
+    QCOMPARE(f.spil->bogstaver.vokaler[0], "A");
     QVERIFY(f.spil->gameOn);
     // Another player's points do not touch the turn.
     f.spil->retPoint(2, 5000);
-    QCOMPARE(f.board.infoMemo, valg(false));
+    QCOMPARE(f.spil->tekster.infoMemo, valg(false));
 }
 
 void TestTavlixSpil::spillerVokalRetBrugt() {
@@ -311,7 +312,7 @@ void TestTavlixSpil::spillerVokalRetBrugt() {
     SpilFixture f;
     etOrd(f, "BANAN", 400);
     f.spil->SpillerPoint[1] = 1000;
-    f.spil->vokalTekst[0].clear();
+    f.spil->bogstaver.vokaler[0].clear();
     f.drej();
     QVERIFY(f.spil->vokal);
     f.spil->ordDisplayMus(tastA);
@@ -322,7 +323,7 @@ void TestTavlixSpil::spillerVokalRetBrugt() {
     QVERIFY(!f.spil->vokal);
     f.spil->retPoint(1, 1000);
     f.spil->ordDisplayMus(tastE);
-    QCOMPARE(f.board.vokaler[1], "E");
+    QCOMPARE(f.spil->bogstaver.vokaler[1], "E");
     QCOMPARE(f.spil->SpillerPoint[1], 1000);
     f.spinTil(0);
     f.spil->ordDisplayMus(tastN);
@@ -377,11 +378,11 @@ void TestTavlixSpil::gaet() {
     if (!rigtigt)
         f.spinTil(0);
     f.spil->gaetBegrebet(gaet);
-    QCOMPARE(f.board.ordTavle(), tavle);
+    QCOMPARE(ordTavle(*f.spil), tavle);
     QCOMPARE(f.spil->SpillerPoint[1], point);
     QCOMPARE(f.board.lyde, rigtigt ? QList<int>{5} : QList<int>{});
-    QCOMPARE(f.board.nytOrd, rigtigt);
-    QCOMPARE(f.board.timer, !rigtigt);
+    QCOMPARE(f.spil->nytOrdKnap, rigtigt);
+    QCOMPARE(f.spil->hjulKoerer, !rigtigt);
     QCOMPARE(f.spil->Tur, rigtigt ? 1 : 2);
     QCOMPARE(f.board.heleBegrebet, "");
 }
@@ -406,7 +407,7 @@ void TestTavlixSpil::ekstraTur() {
     f.spil->AtavlixExecute();
     f.nytOrdTil(0, 2, {5, 0, 0}); // X-Tur, 500
     f.spil->nytOrdKnapClick();
-    QCOMPARE(f.board.pointliste, QStringList({"X-Tur", "500"}));
+    QCOMPARE(f.spil->lykkeliste, QStringList({"X-Tur", "500"}));
     f.drej();
     QVERIFY(f.spil->xtur);
     QCOMPARE(f.board.lyde, QList<int>{4});
@@ -426,12 +427,12 @@ void TestTavlixSpil::ekstraTur() {
 void TestTavlixSpil::treSpillereSkifter() {
     SpilFixture f;
     etOrd(f, "HUND", 500, 3);
-    QStringList ture{f.board.turEdit};
+    QStringList ture{f.spil->tekster.turEdit};
     for (int tast : {tastB, tastQ, tastT}) {
         f.drej();
         f.spinTil(0);
         f.spil->ordDisplayMus(tast);
-        ture << f.board.turEdit;
+        ture << f.spil->tekster.turEdit;
     }
     QCOMPARE(ture, QStringList({"Anna", "Bo", "Carl", "Anna"}));
 }
@@ -460,10 +461,10 @@ void TestTavlixSpil::tomtOrdErFaerdigtStraks() {
     f.spil->AtavlixExecute();
     f.random.add({1, 0}); // the wheel only
     f.spil->nytOrdKnapClick();
-    QCOMPARE(f.board.antalFelter, 0);
+    QCOMPARE(f.spil->display.antalFelter, 0);
     QCOMPARE(f.board.lyde, QList<int>{5});
-    QVERIFY(f.board.nytOrd);
-    QVERIFY(!f.board.timer);
+    QVERIFY(f.spil->nytOrdKnap);
+    QVERIFY(!f.spil->hjulKoerer);
     QCOMPARE(f.spil->Tur, 0);
 }
 
@@ -490,7 +491,7 @@ void TestTavlixSpil::klarTilSpilUdenValg() {
     QCOMPARE(f.board.deltagerDialoger, 1);
     QCOMPARE(f.board.emneDialoger, 1);
     QCOMPARE(f.board.beskeder, QStringList{besked});
-    QVERIFY(!f.board.nytOrd);
+    QVERIFY(!f.spil->nytOrdKnap);
 }
 
 void TestTavlixSpil::opgivOrdetUnderTur() {
@@ -505,12 +506,12 @@ void TestTavlixSpil::opgivOrdetUnderTur() {
     QVERIFY(f.spil->gameOn);
     f.random.add({0, 0, 5, 0});
     f.spil->opgivKnapClick();
-    QCOMPARE(f.board.ordTavle(), "...");
-    QCOMPARE(f.board.turEdit, "Bo");
-    QVERIFY(f.board.timer);
+    QCOMPARE(ordTavle(*f.spil), "...");
+    QCOMPARE(f.spil->tekster.turEdit, "Bo");
+    QVERIFY(f.spil->hjulKoerer);
     // The turn of the word given up is closed: no letter plays during the spin.
     f.spil->ordDisplayMus(tastT);
-    QCOMPARE(f.board.ordTavle(), "...");
+    QCOMPARE(ordTavle(*f.spil), "...");
     QCOMPARE(f.spil->SpillerPoint[1], 900);
     QCOMPARE(f.spil->SpillerPoint[2], 0);
 }
@@ -534,7 +535,7 @@ void TestTavlixSpil::gaetTurRyddes() {
     f.spil->nytOrdKnapClick();
     f.drej();
     QVERIFY(f.spil->gTur);
-    QVERIFY(f.board.opgivGet);
+    QVERIFY(f.spil->opgivGetKnap);
     if (handling == "opgiv") {
         f.random.add({0, 0, 5, 0, 0});
         f.spil->opgivKnapClick();
@@ -547,27 +548,27 @@ void TestTavlixSpil::gaetTurRyddes() {
         } else {
             f.spil->AtavlixExecute();
         }
-        QVERIFY(f.board.nytOrd);
+        QVERIFY(f.spil->nytOrdKnap);
         QVERIFY(!f.spil->gTur);
-        QVERIFY(!f.board.opgivGet);
+        QVERIFY(!f.spil->opgivGetKnap);
         f.random.add({0, 0, 5, 0, 0});
         f.spil->nytOrdKnapClick();
     }
     QVERIFY(!f.spil->gTur);
-    QVERIFY(!f.board.opgivGet);
+    QVERIFY(!f.spil->opgivGetKnap);
     f.drej();
     QCOMPARE(f.spil->pointSats, 500);
-    QCOMPARE(f.board.infoMemo, valg(false));
+    QCOMPARE(f.spil->tekster.infoMemo, valg(false));
 }
 
 void TestTavlixSpil::startUnderDrejStopperHjulet() {
     SpilFixture f;
     etOrd(f, "HUND", 500);
-    QVERIFY(f.board.timer);
+    QVERIFY(f.spil->hjulKoerer);
     f.spil->AtavlixExecute();
-    QVERIFY(!f.board.timer);
+    QVERIFY(!f.spil->hjulKoerer);
     f.spil->TimerTimer(); // a tick already queued
-    QCOMPARE(f.board.infoMemo, QStringList());
+    QCOMPARE(f.spil->tekster.infoMemo, QStringList());
     QVERIFY(!f.spil->gameOn);
     QCOMPARE(f.spil->Tur, 0);
 }
@@ -587,15 +588,15 @@ void TestTavlixSpil::opgivOrdetUdenNyTur() {
     f.spil->AtavlixExecute();
     f.nytOrdTil(0, 1, {5, 0});
     f.spil->nytOrdKnapClick();
-    QVERIFY(f.board.timer);
+    QVERIFY(f.spil->hjulKoerer);
     f.board.lyde.clear();
     f.random.add({5, 0}); // the new word's wheel
     f.spil->opgivKnapClick();
-    QVERIFY(!f.board.timer);
+    QVERIFY(!f.spil->hjulKoerer);
     f.spil->TimerTimer(); // a tick already queued
     f.drej();
     QVERIFY(!f.spil->gameOn);
-    QCOMPARE(f.board.infoMemo, QStringList());
+    QCOMPARE(f.spil->tekster.infoMemo, QStringList());
     f.spil->ordDisplayMus(tastN);
     QCOMPARE(f.spil->SpillerPoint[1], 0);
     QVERIFY(f.board.lyde.count(5) <= 1);
@@ -614,7 +615,7 @@ void TestTavlixSpil::ekstraTurFuldenderOrdet() {
     QVERIFY(f.spil->xtur);
     f.spil->ordDisplayMus(tastN);
     QCOMPARE(f.spil->Tur, 1);
-    QVERIFY(f.board.nytOrd);
+    QVERIFY(f.spil->nytOrdKnap);
     f.spil->gemSpil();
     QCOMPARE(TextFile::read(f.spil->gemHentFilnavn).at(4), "1");
 }
@@ -625,10 +626,10 @@ void TestTavlixSpil::nytOrdSlukkesUdenEmne() {
     etOrd(f, "N", 500);
     f.drej();
     f.spil->ordDisplayMus(tastN);
-    QVERIFY(f.board.nytOrd);
+    QVERIFY(f.spil->nytOrdKnap);
     f.board.emneSvar.enqueue({true, 0, "Borte.txt"});
     QVERIFY(!f.spil->vaelgEmnefil());
-    QVERIFY(!f.board.nytOrd);
+    QVERIFY(!f.spil->nytOrdKnap);
 }
 
 void TestTavlixSpil::pointStopperVedLoftet() {

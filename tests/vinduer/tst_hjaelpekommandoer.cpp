@@ -52,7 +52,7 @@ private slots:
         QVERIFY(filer.size() >= 10);
         int stier = 0, genveje = 0;
         static const QRegularExpression sti(QStringLiteral("<i>([^<]*→[^<]*)</i>"));
-        static const QRegularExpression genvej(QStringLiteral("Ctrl\\+[A-Z]"));
+        static const QRegularExpression genvej(QStringLiteral("Ctrl\\+(Shift\\+)?[A-Z]"));
         static const QRegularExpression foran(
             QStringLiteral("([^,.:;→(»]+)\\s\\((Ctrl\\+[A-Z])\\)"));
         for (const QString& fil : filer) {
@@ -85,8 +85,9 @@ private slots:
             tekst.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
             for (const QRegularExpressionMatch& m : genvej.globalMatch(tekst)) {
                 const QKeySequence tast(m.captured(0));
-                QVERIFY2(std::any_of(alle.begin(), alle.end(),
-                                     [&tast](const QAction* a) { return a->shortcut() == tast; }),
+                QVERIFY2(std::any_of(
+                             alle.begin(), alle.end(),
+                             [&tast](const QAction* a) { return a->shortcuts().contains(tast); }),
                          qPrintable(fil + ": " + m.captured(0)));
                 ++genveje;
             }
@@ -95,7 +96,7 @@ private slots:
                 const QString hvad = fil + ": " + kommando + " (" + m.captured(2) + ")";
                 const QAction* a = find(alle, kommando);
                 QVERIFY2(a, qPrintable(hvad));
-                QVERIFY2(a->shortcut() == QKeySequence(m.captured(2)), qPrintable(hvad));
+                QVERIFY2(a->shortcuts().contains(QKeySequence(m.captured(2))), qPrintable(hvad));
             }
         }
         QVERIFY(stier >= 10);

@@ -45,6 +45,7 @@ QAction* handling(Tkontrolform& k, const QString& navn) {
                                         {"Adeltagere", k.Adeltagere},
                                         {"Atavlix", k.Atavlix},
                                         {"Afortryd", k.Afortryd},
+                                        {"Agentag", k.Agentag},
                                         {"AretPoint", k.AretPoint},
                                         {"AgemTavlix", k.AgemTavlix},
                                         {"AhentTavlix", k.AhentTavlix},
@@ -134,6 +135,11 @@ void TstKontrolform::handlinger_data() {
                               << "&Fortryd"
                               << "Fortryd den sidste handling i tavlixen"
                               << "Ctrl+Z";
+    QTest::newRow("Agentag") << "Agentag"
+                             << "Tavlix"
+                             << "Ge&ntag"
+                             << "Gentag det, der sidst blev fortrudt"
+                             << "Ctrl+Y";
     QTest::newRow("AretPoint") << "AretPoint"
                                << "Tavlix"
                                << "&Ret point..."
@@ -195,15 +201,15 @@ void TstKontrolform::menuer() {
     for (QAction* a : k.menuBar()->actions())
         titler << a->text();
     QCOMPARE(titler, QStringList({"&Tavlix", "&Emne", "&Deltagere", "&Information"}));
-    QCOMPARE(
-        indhold(k.mTavlix->actions()),
-        QStringList({"&Start tavlix", "-", "&Fortryd", "&Ret point...", "-", "&Gem tavlix",
-                     "&Hent tavlix", "-", "&Tavle på skærm", "&Egenskaber", "-", "&Luk tavlix"}));
+    QCOMPARE(indhold(k.mTavlix->actions()),
+             QStringList({"&Start tavlix", "-", "&Fortryd", "Ge&ntag", "&Ret point...", "-",
+                          "&Gem tavlix", "&Hent tavlix", "-", "&Tavle på skærm", "&Egenskaber", "-",
+                          "&Luk tavlix"}));
     QCOMPARE(f.m().contextMenuPolicy(), Qt::ActionsContextMenu);
     // The board's menu: the taskbar's commands first, the ending one last and apart.
     QCOMPARE(indhold(f.m().actions()),
              QStringList({"&Vis kontrolpanel", "&Egenskaber", "&Information...", "&Fortryd",
-                          "&Ret point...", "&Tavle på skærm", "-", "&Luk program"}));
+                          "Ge&ntag", "&Ret point...", "&Tavle på skærm", "-", "&Luk program"}));
     QCOMPARE(indhold(k.mEmne->actions()), QStringList({"&Vælg emnefil", "-", "&Skriv emnefil"}));
     QCOMPARE(indhold(k.mDeltagere->actions()),
              QStringList({"&Vælg deltagere", "-", "&Skriv deltagerfil", "-",
@@ -302,7 +308,7 @@ void TstKontrolform::retPoint() {
     f.spil().indlaesDeltagere();
     f.spil().emnefil = f.sti("Emner1", "Dyr.txt");
     f.spil().indlaesEmnefil();
-    k.opdaterActions();
+    f.styring().meldTilstand();
     QVERIFY(k.AretPoint->isEnabled());
     QVERIFY(!k.Afortryd->isEnabled());
 
@@ -418,7 +424,7 @@ void TstKontrolform::koetInputUnderOpgivOrdet() {
     QCOMPARE(s.antalBogstaverFundet, 0);
     QCOMPARE(f.m().display->AntalFelter(), 4);
     QCOMPARE(f.k().ordDisplay->TekstListe().at(8), QString("L"));
-    QCOMPARE(s.konsonantTekst[8], QString("L"));
+    QCOMPARE(s.bogstaver.konsonanter[8], QString("L"));
 }
 
 // A file that cannot be read (no permission, also for root) ends the command with
@@ -450,7 +456,7 @@ void TstKontrolform::fejletLaesningAendrerIntet() {
         g.kategori = "Rejser";
         g.point = {0, 0, 0};
         TextFile::write(f.spil().gemHentFilnavn, g.linjer());
-        f.k().opdaterActions();
+        f.styring().meldTilstand();
         f.k().AhentTavlix->trigger();
     } else {
         f.k().deltagerDialog = [](QString& navn) {

@@ -98,7 +98,23 @@ void TstWholegame::helSpil() {
     QCOMPARE(m.turEdit->text(), QString("Bo"));
     QCOMPARE(m.infoMemo->toPlainText(), QString("Vælg en konsonant\nGæt hele begrebet"));
     QVERIFY(!f.styring().hjulUr().isActive());
+    // "Gentag" (Ctrl+Y or Ctrl+Shift+Z, in the guess box too) puts the miss back as it
+    // was, and "Fortryd" takes it back again.
+    for (const Qt::KeyboardModifiers tast :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        QVERIFY(k.Agentag->isEnabled());
+        QTest::keyClick(k.HeleBegrebetEdit, tast == Qt::ControlModifier ? Qt::Key_Y : Qt::Key_Z,
+                        tast);
+        QVERIFY(!k.Agentag->isEnabled());
+        QCOMPARE(m.konsonanter->TekstListe().value(tastB), QString());
+        QCOMPARE(m.turEdit->text(), QString("Anna"));
+        QVERIFY(!f.styring().hjulUr().isActive());
+        QTest::keyClick(k.HeleBegrebetEdit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m.konsonanter->TekstListe().value(tastB), QString("B"));
+        QCOMPARE(m.turEdit->text(), QString("Bo"));
+    }
     f.klikTast(tastB);
+    QVERIFY(!k.Agentag->isEnabled());
     QCOMPARE(m.deltagerSkema->TekstListe().value(5), QString("0"));
     QCOMPARE(m.konsonanter->TekstListe().value(tastB), QString());
 

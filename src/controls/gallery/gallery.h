@@ -1,14 +1,12 @@
 #pragma once
 
-#include "compotekst.h"
-
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class QLabel;
-class TListe;
 class QWidget;
+class TCompoTekst;
+class TKnabber;
 
 // Helpers shared by the gallery's pages.
 namespace gallery {
@@ -17,20 +15,10 @@ namespace gallery {
 void setLog(QLabel* label);
 void log(const QString& line);
 
-// The main window's text styles.
-TCompoTekst* compoTekst1(QObject* owner);
-TCompoTekst* nytTekst(QObject* owner);
+// Entries for the points wheel to show; the game draws its own from the options.
+QStringList hjulEksempel();
 
-QStringList letters(const QString& s);
-
-// The main window's lists: the word board (empty), the points wheel (40
-// entries) and a letter board of rows × cols letters.
-TListe* wordBoard(QWidget* parent, TCompoTekst* stil);
-TListe* wheel(QWidget* parent, TCompoTekst* stil);
-TListe* letterBoard(QWidget* parent, TCompoTekst* stil, const QString& s, int rows, int cols,
-                    TColor ramme, TColor felt);
-
-// A section header of the main window ("Tur", "Konsonanter", …).
-QWidget* header(const QString& text, QWidget* parent);
+// A section header of the board that writes its hover to the log.
+TKnabber* header(const QString& text, QWidget* parent, TCompoTekst* stil);
 
 } // namespace gallery

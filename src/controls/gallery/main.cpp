@@ -1,8 +1,9 @@
 // The controls gallery: the game's boards drawn by the controls library, to
 // look at and try by hand.
 #include "gallery.h"
+#include "knabber.h"
 #include "skemapage.h"
-#include "tavlixregler.h"
+#include "tavlegitre.h"
 #include "toolknabber.h"
 
 #include <QApplication>
@@ -18,11 +19,12 @@ namespace {
 
 QWidget* boardPage() {
     auto* page = new QWidget;
-    auto* stil = gallery::compoTekst1(page);
+    auto* stil = Tavlegitre::bogstavTekst(page);
+    auto* ny = Tavlegitre::overskriftTekst(page);
     auto* top = new QVBoxLayout(page);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
-    TListe* display = gallery::wordBoard(page, stil);
+    TListe* display = Tavlegitre::ordtavle(page, stil);
     top->addWidget(display);
 
     auto* row = new QHBoxLayout;
@@ -34,8 +36,8 @@ QWidget* boardPage() {
     leftBox->setFixedWidth(313);
     auto* leftCol = new QVBoxLayout(leftBox);
     leftCol->setContentsMargins(0, 0, 0, 0);
-    leftCol->addWidget(gallery::header(QStringLiteral("Tur"), leftBox));
-    leftCol->addWidget(gallery::header(QStringLiteral("Handlinger"), leftBox));
+    leftCol->addWidget(gallery::header(QStringLiteral("Tur"), leftBox, ny));
+    leftCol->addWidget(gallery::header(QStringLiteral("Handlinger"), leftBox, ny));
     auto* spin = new QPushButton(QStringLiteral("Drej hjulet"), leftBox);
     leftCol->addWidget(spin);
     auto* ord = new QPushButton(QStringLiteral("Vis et ord"), leftBox);
@@ -43,19 +45,18 @@ QWidget* boardPage() {
     leftCol->addStretch(1);
     left->addWidget(leftBox);
 
-    TListe* pointliste = gallery::wheel(page, stil);
+    TListe* pointliste = Tavlegitre::hjul(page, stil);
+    pointliste->SetTekstListe(gallery::hjulEksempel());
     row->addWidget(pointliste);
 
     auto* letterCol = new QVBoxLayout;
     row->addLayout(letterCol, 1);
-    letterCol->addWidget(gallery::header(QStringLiteral("Konsonanter"), page));
-    letterCol->addWidget(
-        gallery::letterBoard(page, stil, Regler::konsonanter, 2, 10, clWhite, clCream));
-    letterCol->addWidget(gallery::header(QStringLiteral("Vokaler"), page));
-    letterCol->addWidget(
-        gallery::letterBoard(page, stil, Regler::vokaler, 1, 9, clCream, clMoneyGreen));
+    letterCol->addWidget(gallery::header(QStringLiteral("Konsonanter"), page, ny));
+    letterCol->addWidget(Tavlegitre::konsonanter(page, stil));
+    letterCol->addWidget(gallery::header(QStringLiteral("Vokaler"), page, ny));
+    letterCol->addWidget(Tavlegitre::vokaler(page, stil));
     letterCol->addStretch(1);
-    letterCol->addWidget(gallery::header(QStringLiteral("Kategori"), page));
+    letterCol->addWidget(gallery::header(QStringLiteral("Kategori"), page, ny));
 
     // The wheel moves one entry every 100 ms and marks its top field.
     auto* timer = new QTimer(page);
@@ -85,54 +86,8 @@ QWidget* boardPage() {
 QWidget* keyboardPage() {
     auto* page = new QWidget;
     auto* col = new QVBoxLayout(page);
-    auto* g = new TToolKnabber(page);
-    g->setFixedSize(516, 169);
-    g->SetColor(clSkyBlue);
-    g->GrundRamme()->SetBredde(6);
-    g->GrundRamme()->SetDybde(1);
-    g->GrundRamme()->SetArt(rtRiflet);
-    g->GrundRamme()->SetAfstandVandret(8);
-    g->GrundRamme()->SetAfstandLodret(8);
-    TXFeltRamme* f = g->FeltRamme();
-    f->SetBredde(2);
-    f->SetFarve(clWhite);
-    f->SetArt(rtIngen);
-    f->SetFarveSkygge(clRed);
-    f->SetFarveLys(clYellow);
-    f->SetFeltFarve(clMoneyGreen);
-    f->SetFarveFelt(true);
-    f->SetAktivFarve(clYellow);
-    f->SetOverFarve(clCream);
-    f->SetAfstandVandret(4);
-    f->SetAfstandLodret(4);
-    g->SetAntalVandret(10);
-    g->SetAntalLodret(3);
-    g->SetAntalFelter(30);
-    g->SetAntalIalt(30);
-    g->SetReaktion(rtInd);
-    g->SetOverReaktion(rtUd);
-    g->SetBrugAktivFarve(true);
-    g->SetBrugOverFarve(true);
-    g->SetCursorOver(Qt::PointingHandCursor);
-    g->SetAlleOppe(false);
-    g->SetToolFunktion(false);
-    g->SetFont(TFont(QStringLiteral("Tahoma"), 21, clWindowText));
-    auto* stil = new TCompoTekst(g);
-    const TFont tahoma(QStringLiteral("Tahoma"), 21, clWindowText);
-    stil->SetFontAktiv(tahoma);
-    stil->SetFontOver(tahoma);
-    stil->SetFontInAktiv(tahoma);
-    stil->SetFontDybde(tahoma);
-    stil->SetTypeTekst(true);
-    stil->SetAktiv(ttInd);
-    stil->SetOver(ttInd);
-    stil->SetOverAktiv(ttInd);
-    stil->SetInaktiv(ttInd);
-    stil->SetAktivVandret(1);
-    stil->SetAktivLodret(1);
-    g->SetCompoTekst(stil);
-    const QStringList alle = gallery::letters(Regler::konsonanter + Regler::vokaler);
-    g->SetTekstListe(alle);
+    TToolKnabber* g = Tavlegitre::tastatur(page, Tavlegitre::tastaturTekst(page));
+    const QStringList alle = g->TekstListe();
     g->SetOnMus([g](QObject*, Qt::MouseButton, int nr) {
         gallery::log(QStringLiteral("Tastatur: felt %1, \"%2\"").arg(nr).arg(g->TekstListe()[nr]));
         // As in the game, a played letter leaves the keyboard.

@@ -2,6 +2,7 @@
 
 #include "gallery.h"
 #include "skema.h"
+#include "tavlegitre.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,49 +16,9 @@ namespace {
 const QStringList kNavne = {"Anna",     "Bo",    "Carla", "Dennis", "Ellen",
                             "Frederik", "Gitte", "Hans",  "Ida",    "Jens"};
 
-// The board's scoreboard: a name and its points per row; it only shows.
+// The board's scoreboard, filled with ten players.
 TSkema* pointtavle(QWidget* parent) {
-    auto* s = new TSkema(parent);
-    s->setFixedSize(307, 279);
-    s->SetColor(clMoneyGreen);
-    s->SetAntalVandret(2);
-    s->SetAntalLodret(11);
-    s->SetAntalFelter(22);
-    TXCompoRamme* g = s->GrundRamme();
-    g->SetBredde(1);
-    g->SetArt(rtUd);
-    g->SetAfstandVandret(8);
-    g->SetAfstandLodret(8);
-    g->SetTilpasAlign(true);
-    TXFeltRamme* f = s->FeltRamme();
-    f->SetFarve(clBlack);
-    f->SetFeltFarve(clBlack);
-    f->SetAktivFarve(clBlack);
-    f->SetOverFarve(clBlack);
-    f->SetTilpasAlign(true);
-    TXListeRamme* k = s->SkemaRamme();
-    k->SetFarve(clOlive);
-    k->SetFeltBredde(160);
-    k->SetKlikType(ktIngen);
-    k->SetAktivFarve(clBlack);
-    k->SetOverFarve(clBlack);
-    k->SetRetning(reBegge);
-    const QString tahoma = QStringLiteral("Tahoma");
-    s->SetFont(TFont(tahoma, 16, clWhite));
-    s->SetSkemaFont(TFont(tahoma, 16, clBlue));
-    s->SetDisplay(true);
-    s->SetMusOver(false);
-    s->setEnabled(false);
-
-    auto* stil = new TCompoTekst(s);
-    stil->SetAlignVandret(tvVenstre);
-    stil->SetMargenVenstre(4);
-    stil->SetMargenHojre(4);
-    stil->SetFontAktiv(TFont(tahoma, 16, clBlue));
-    stil->SetFontOver(TFont(tahoma, 16, clNavy));
-    stil->SetFontInAktiv(TFont(tahoma, 16, clBlack));
-    stil->SetFontDybde(TFont(tahoma, 16, clWindowText));
-    s->SetCompoTekst(stil);
+    TSkema* s = Tavlegitre::pointtavle(parent, Tavlegitre::pointTekst(parent));
     QStringList tekster = {QString(), QStringLiteral("Point")};
     for (const QString& navn : kNavne)
         tekster << navn << QStringLiteral("0");
