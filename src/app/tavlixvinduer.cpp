@@ -53,7 +53,7 @@ TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random)
     styring->startSpil(*kontrolform);
     forbindSpil();
     forbindVinduer();
-    mainform->makeTrayIcon(kontrolform->Ainformation);
+    mainform->makeTaskbar(kontrolform->Ainformation);
 
     tavleSkaerm = std::make_unique<TavleSkaerm>(*mainform, *mainform->flade, *kontrolform,
                                                 styring->folders().optDir);

@@ -5,9 +5,10 @@
 
 class QDBusPendingCallWatcher;
 
-// Asks the desktop not to blank the screen while held, through the freedesktop
-// screen-saver interface on the session bus where the desktop offers it. The calls
-// are asynchronous: holding or releasing never waits for the desktop.
+// Asks the desktop not to blank the screen while held: on Windows through the
+// thread's execution state, elsewhere through the freedesktop screen-saver interface
+// on the session bus where the desktop offers it. The calls are asynchronous:
+// holding or releasing never waits for the desktop.
 class ScreenSaverInhibitor : public QObject {
     Q_OBJECT
 
@@ -29,5 +30,6 @@ private:
 
     bool m_wanted = false;
     bool m_asking = false;
+    // The desktop's token for the hold (on Windows 1 while held).
     quint32 m_cookie = 0;
 };

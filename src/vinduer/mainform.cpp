@@ -4,6 +4,7 @@
 #include "compotekst.h"
 #include "hintrouter.h"
 #include "styles.h"
+#include "taskbarknapper.h"
 #include "tavlegitre.h"
 #include "tavlixfonts.h"
 #include "windowplacement.h"
@@ -345,16 +346,18 @@ void Tmainform::tilfoejAfslutning() {
     addActions({skille, aLukProgram});
 }
 
-void Tmainform::makeTrayIcon(QAction* information) {
+QList<QAction*> Tmainform::taskbarHandlinger(QAction* information) const {
+    return {aVisKontrolpanel, aEgenskaber, information, aLukProgram};
+}
+
+void Tmainform::makeTaskbar(QAction* information) {
+    new TaskbarKnapper(this, taskbarHandlinger(information));
     if (trayIcon || !QSystemTrayIcon::isSystemTrayAvailable())
         return;
     trayIcon = new QSystemTrayIcon(windowIcon(), this);
     trayIcon->setToolTip(QStringLiteral("Tavlix"));
     auto* menu = new QMenu(this);
-    menu->addAction(aVisKontrolpanel);
-    menu->addAction(aEgenskaber);
-    menu->addAction(information);
-    menu->addAction(aLukProgram);
+    menu->addActions(taskbarHandlinger(information));
     menu->setToolTipsVisible(true);
     trayIcon->setContextMenu(menu);
     trayIcon->show();

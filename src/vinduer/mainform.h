@@ -25,9 +25,12 @@ public:
     explicit Tmainform(QWidget* parent = nullptr);
     ~Tmainform() override;
 
-    // Offers the taskbar's four commands and the control panel's "Information..." in a
-    // tray icon's menu, where the desktop has a tray.
-    void makeTrayIcon(QAction* information);
+    // The taskbar's four commands in their order: "Vis kontrolpanel", "Egenskaber", the
+    // control panel's "Information" and "Luk program".
+    QList<QAction*> taskbarHandlinger(QAction* information) const;
+    // Offers them as the board's thumbnail buttons in the taskbar where the desktop has
+    // those, and in a tray icon's menu where it has a tray.
+    void makeTaskbar(QAction* information);
 
     // Puts "Luk program" at the end of the board's menu, after a separator; call once
     // the other commands are added.
@@ -78,7 +81,7 @@ public:
     QAction* aLukProgram;
     QAction* aPlayLydfil;
     QAction* aEgenskaber;
-    // The taskbar's buttons live in the menu of a tray icon; null where there is no tray.
+    // The taskbar's commands in the menu of a tray icon; null where there is no tray.
     QSystemTrayIcon* trayIcon = nullptr;
 
     // Shows the picture: only the controls whose part differs from the picture shown

@@ -1,12 +1,28 @@
+#include "infoform.h"
 #include "strukturmodel.h"
 #include "textfile.h"
+#include "urlhistorik.h"
 
+#include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+
+// Stands in for the default web browser.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
 
 // The help structure the game ships: its files read as the information window reads
 // them, and every page, link and picture is there.
@@ -86,6 +102,29 @@ private slots:
             }
         }
         QVERIFY(billeder >= 2); // the board and the control panel
+    }
+
+    // Without the web module (the Windows build has none) the pages show in the
+    // window's own view, and a web search goes to the default browser.
+    void withoutWebModule() {
+        QTemporaryDir dir;
+        Tinfoform::setWebModul(dir.filePath("tavlix_webview"));
+        UrlHistorik historik;
+        Tinfoform info(dir.path(), dir.path(), historik);
+        Browser browser;
+        QDesktopServices::setUrlHandler("https", &browser, "open");
+        info.show();
+        QCOMPARE(historik.sider().size(), 1);
+        QVERIFY(info.Sider->isVisible());
+        QVERIFY(info.Sider->source().isLocalFile());
+        QVERIFY(!info.Sider->toPlainText().isEmpty());
+        info.Edit->setText("to ord");
+        info.Ago->trigger();
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(browser.urls, QList<QUrl>{Tinfoform::soegeAdresse("to ord")});
+        QVERIFY(!info.web());
+        QVERIFY(info.Sider->isVisible());
+        QCOMPARE(historik.sider().size(), 1);
     }
 };
 

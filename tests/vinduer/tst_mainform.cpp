@@ -6,6 +6,7 @@
 #include "fileops.h"
 #include "hintrouter.h"
 #include "styles.h"
+#include "taskbarknapper.h"
 #include "tavlixfonts.h"
 #include "tcolor.h"
 #include "toolknabber.h"
@@ -13,11 +14,14 @@
 #include <QAction>
 #include <QCommandLinkButton>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QSystemTrayIcon>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <csignal>
@@ -46,6 +50,7 @@ private slots:
     void sessionSlutGemmerOptions();
     void laeseligIAlleDesign();
     void kontrolpanelUdenBakke();
+    void taskbarKommandoer();
     void optionsKanIkkeSkrives();
     void ordFelterCentreres_data();
     void ordFelterCentreres();
@@ -192,6 +197,12 @@ void TstMainform::skrifter() {
     for (const QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÆØÅ"))
         QVERIFY2(fm.horizontalAdvance(c) <= bredde, qPrintable(QString(c)));
     QVERIFY(fm.height() <= hojde);
+#ifdef Q_OS_WIN
+    // Windows has the designed faces: they are drawn themselves.
+    if (!QFontDatabase::hasFamily(familie))
+        QSKIP("this Windows lacks the face (Wine has no Arial of its own)");
+    QCOMPARE(TavlixFonts::familie(familie, px), familie);
+#endif
 }
 
 void TstMainform::hints_data() {
@@ -449,6 +460,22 @@ void TstMainform::kontrolpanelUdenBakke() {
     QVERIFY(QTest::qWaitForWindowActive(&f.m()));
     QTest::keySequence(&f.m(), f.m().aVisKontrolpanel->shortcut());
     QVERIFY(f.k().isVisible());
+}
+
+// The board's taskbar commands, in order, with the hints Windows shows on its thumbnail
+// buttons: the same four as the tray's menu.
+void TstMainform::taskbarKommandoer() {
+    VinduerFixture f;
+    f.start();
+    QStringList hints;
+    for (const QAction* a : f.m().taskbarHandlinger(f.k().Ainformation))
+        hints << a->toolTip();
+    QCOMPARE(hints, QStringList({"Vis kontrolpanel", "Lyd og designegenskaber",
+                                 "Information om tavlix", "Luk programmet"}));
+    QVERIFY(f.m().findChild<TaskbarKnapper*>());
+    if (f.m().trayIcon)
+        QCOMPARE(f.m().trayIcon->contextMenu()->actions(),
+                 f.m().taskbarHandlinger(f.k().Ainformation));
 }
 
 // The board stays open when the options cannot be written, and closes once they can.
