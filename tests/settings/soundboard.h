@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../game/recordingboard.h"
+#include "../spil/recordingboard.h"
 #include "egenskabsform.h"
 
 // The game's windows, with the sound events going to the settings window as in the

@@ -1,5 +1,5 @@
-#include "../game/tst_wholegame_fixture.h"
-#include "tst_shelving_fixture.h"
+#include "../editors/tst_shelving_fixture.h"
+#include "tst_wholegame_fixture.h"
 
 #include "deltagerform.h"
 #include "emneform.h"

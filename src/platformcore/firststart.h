@@ -26,7 +26,7 @@ void begynd(const DataFolders& folders);
 QStringList fill(const DataFolders& folders, const QString& templateDir);
 
 // fill() from the shipped starting content; nothing when the program ships none.
-// A failure is shown, and the game starts with what was copied.
+// Throws TavlixError; the caller shows it, and the game starts with what was copied.
 void fillShipped(const DataFolders& folders);
 
 } // namespace FirstStart

@@ -2,7 +2,6 @@
 
 #include "datafolders.h"
 #include "fileops.h"
-#include "messages.h"
 #include "shippeddata.h"
 #include "tavlixerror.h"
 #include "textfile.h"
@@ -53,11 +52,7 @@ void fillShipped(const DataFolders& folders) {
         QFile::remove(maerke(folders));
         return;
     }
-    try {
-        fill(folders, templateDir);
-    } catch (const TavlixError& e) {
-        Messages::error(e.message());
-    }
+    fill(folders, templateDir);
 }
 
 } // namespace FirstStart

@@ -1,7 +1,7 @@
+#include "../settings/recordingplayer.h"
 #include "effectsoundplayer.h"
 #include "lydmodul.h"
 #include "modul.h"
-#include "recordingplayer.h"
 #include "wavfile.h"
 #include "wavheader.h"
 

@@ -33,8 +33,13 @@
 TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random)
     : styring(std::make_unique<Spilstyring>(root, random)) {
     // A new data folder gets the starting content the program ships, options too.
-    if (styring->nyRod())
-        FirstStart::fillShipped(styring->folders());
+    if (styring->nyRod()) {
+        try {
+            FirstStart::fillShipped(styring->folders());
+        } catch (const TavlixError& e) {
+            Messages::error(e.message());
+        }
+    }
     styring->hentOptions();
     // The remembered design applies before the windows are built.
     const TavlixOptions& o = styring->options();
