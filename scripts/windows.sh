@@ -101,12 +101,15 @@ win_configure() {
             -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
             -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine \
             -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+            -DCMAKE_INSTALL_BINDIR=. \
             -DTAVLIX_WERROR=ON -DTAVLIX_BENCH=OFF -DTAVLIX_GALLERY=OFF "${launcher[@]}"
     fi
 }
 
 win_build() {
     win_configure
+    # The build runs the template tool, a Windows program, through Wine.
+    win_wine_env
     # Paths relative to the checkout let another clone of the same code reuse the cache.
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$TAVLIX_ROOT}" CCACHE_NOHASHDIR=1
     cmake --build "$TAVLIX_WIN_BUILD" -j2
