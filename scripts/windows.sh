@@ -44,6 +44,33 @@ win_qt_key() {
 
 win_qt_prefix() { echo "$TAVLIX_CACHE/$(win_qt_key)"; }
 
+# win_fetch_qt DIR: Debian's qt6-base source of the host's version, unpacked in DIR.
+win_fetch_qt() {
+    local work="$1"
+    mkdir -p "$work/apt/lists/partial"
+    # A private apt configuration with Debian's source archive: the machine's own is
+    # left as it is.
+    echo "deb-src http://deb.debian.org/debian bookworm main" > "$work/apt/debian-src.list"
+    local apt=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/apt"
+               -o "Dir::State::Lists=$work/apt/lists" -o Dir::Cache::pkgcache=""
+               -o Dir::Cache::srcpkgcache="")
+    echo "Fetching Debian's qt6-base $QT_DEB_VERSION source"
+    apt-get "${apt[@]}" update
+    (cd "$work" && apt-get "${apt[@]}" source "qt6-base=$QT_DEB_VERSION")
+}
+
+# win_patch_qt SRC: Debian's source leaves out the Wacom tablet header (its licence
+# forbids changes), which the Windows platform plugin includes for tablet input: the
+# plugins (its own and the Direct2D one made of the same sources) are built without
+# tablet input, as Qt builds them where that feature is off.
+win_patch_qt() {
+    local plugins="$1/src/plugins/platforms"
+    [ -d "$1/src/3rdparty/wintab" ] && return 0
+    sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION OFF/' \
+        "$plugins/windows/CMakeLists.txt" "$plugins/direct2d/CMakeLists.txt"
+    sed -i 's/QT_CONFIG(tabletevent)/0/' "$plugins/windows"/*.cpp "$plugins/windows"/*.h
+}
+
 # win_build_qt: fetches Debian's qt6-base source and builds and installs it for Windows,
 # unless the cache already holds this version built with these options.
 win_build_qt() {
@@ -55,24 +82,19 @@ win_build_qt() {
         return 0
     fi
     work="$TAVLIX_CACHE/work-$(win_qt_key)"
-    rm -rf "$work" "$prefix"
-    mkdir -p "$work/apt/lists/partial"
-    # A private apt configuration with Debian's source archive: the machine's own is
-    # left as it is.
-    echo "deb-src http://deb.debian.org/debian bookworm main" > "$work/apt/debian-src.list"
-    local apt=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/apt"
-               -o "Dir::State::Lists=$work/apt/lists" -o Dir::Cache::pkgcache=""
-               -o Dir::Cache::srcpkgcache="")
-    echo "Fetching Debian's qt6-base $QT_DEB_VERSION source"
-    apt-get "${apt[@]}" update
-    (cd "$work" && apt-get "${apt[@]}" source "qt6-base=$QT_DEB_VERSION")
     local src
+    # A build cut off earlier goes on where it stopped.
+    if [ ! -f "$work/build/build.ninja" ]; then
+        rm -rf "$work" "$prefix"
+        win_fetch_qt "$work"
+    fi
     src="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
     [ -n "$src" ] || { echo "No qt6-base source in $work" >&2; exit 1; }
+    win_patch_qt "$src"
 
     local start=$SECONDS
     echo "Configuring Qt $QT_VERSION for Windows (x86-64) into $prefix"
-    cmake -S "$src" -B "$work/build" -G Ninja \
+    [ -f "$work/build/build.ninja" ] || cmake -S "$src" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$TAVLIX_TOOLCHAIN" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_INSTALL_PREFIX="$prefix" "${QT_OPTIONS[@]}"
