@@ -59,16 +59,20 @@ win_fetch_qt() {
     (cd "$work" && apt-get "${apt[@]}" source "qt6-base=$QT_DEB_VERSION")
 }
 
-# win_patch_qt SRC: Debian's source leaves out the Wacom tablet header (its licence
+# win_patch_qt SRC: two fixes in the Windows platform plugins' sources, both repeatable.
+# Debian's source leaves out the Wacom tablet header (its licence
 # forbids changes), which the Windows platform plugin includes for tablet input: the
 # plugins (its own and the Direct2D one made of the same sources) are built without
 # tablet input, as Qt builds them where that feature is off.
 win_patch_qt() {
     local plugins="$1/src/plugins/platforms"
-    [ -d "$1/src/3rdparty/wintab" ] && return 0
     sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION OFF/' \
         "$plugins/windows/CMakeLists.txt" "$plugins/direct2d/CMakeLists.txt"
     sed -i 's/QT_CONFIG(tabletevent)/0/' "$plugins/windows"/*.cpp "$plugins/windows"/*.h
+    # Qt 6.4 keeps the dynamic OpenGL loader on when OpenGL is off, and its window code
+    # then names OpenGL classes that are not built.
+    sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+        "$plugins/windows/qwindowswindow.cpp"
 }
 
 # win_build_qt: fetches Debian's qt6-base source and builds and installs it for Windows,
