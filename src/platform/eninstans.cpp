@@ -1,9 +1,12 @@
 #include "eninstans.h"
 
+#include <QDir>
+
+// Windows has no session bus: there a second start only says that the game runs.
+#ifndef Q_OS_WIN
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDir>
 
 namespace {
 
@@ -11,6 +14,7 @@ const QString tjeneste = QStringLiteral("dk.tavlix.Tavlix");
 const QString sti = QStringLiteral("/dk/tavlix/Tavlix");
 
 } // namespace
+#endif
 
 EnInstans::EnInstans(const QString& root)
     : m_laas(QDir(root).filePath(QStringLiteral(".tavlix.lock"))) {
@@ -32,8 +36,10 @@ void EnInstans::rodLavet() {
 }
 
 EnInstans::~EnInstans() {
+#ifndef Q_OS_WIN
     if (m_vis)
         QDBusConnection::sessionBus().unregisterObject(sti);
+#endif
 }
 
 QString EnInstans::optaget() {
@@ -41,6 +47,9 @@ QString EnInstans::optaget() {
 }
 
 bool EnInstans::bedAndenVise() {
+#ifdef Q_OS_WIN
+    return false;
+#else
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
@@ -48,9 +57,13 @@ bool EnInstans::bedAndenVise() {
         bus.call(QDBusMessage::createMethodCall(tjeneste, sti, tjeneste, QStringLiteral("Vis")),
                  QDBus::Block, 2000);
     return svar.type() == QDBusMessage::ReplyMessage;
+#endif
 }
 
 void EnInstans::svarAndre(std::function<void()> vis) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(vis);
+#else
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
@@ -59,6 +72,7 @@ void EnInstans::svarAndre(std::function<void()> vis) {
     // Asked for without waiting for the bus's answer; a name another user's program
     // holds only costs the request.
     bus.interface()->asyncCall(QStringLiteral("RequestName"), tjeneste, 4u);
+#endif
 }
 
 void EnInstans::Vis() {

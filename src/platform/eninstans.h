@@ -8,7 +8,8 @@
 // One running program a data folder: two would overwrite each other's saved game and
 // options. A lock file in the data root says a program runs there; the system frees it
 // with the program, so a crash leaves none that counts. A second start asks the
-// running program over the session bus to bring its windows forward.
+// running program over the session bus to bring its windows forward (Windows has no
+// session bus: there the second start only says that the game runs).
 class EnInstans : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "dk.tavlix.Tavlix")

@@ -1,7 +1,9 @@
 #include "ansicodec.h"
 #include "danishorder.h"
 #include "datafolders.h"
+#if __has_include("effectsoundplayer.h")
 #include "effectsoundplayer.h"
+#endif
 #include "fileops.h"
 #include "firststart.h"
 #include "options.h"
@@ -146,10 +148,12 @@ private slots:
             QVERIFY2(sekunder > 0.2 && sekunder < 1.5, qPrintable(lyd));
             stier << sti;
         }
+#if __has_include("effectsoundplayer.h")
         EffectSoundPlayer player;
         player.keepLoaded(stier);
         for (const QString& sti : std::as_const(stier))
             QTRY_VERIFY2(player.isLoaded(sti), qPrintable(sti));
+#endif
     }
 
     // The options choose a sound for every event, by its place in the settings

@@ -10,7 +10,9 @@
 
 #include <cstdio>
 #include <cstring>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 int main(int argc, char* argv[]) {
     if (argc != 3)
@@ -27,8 +29,10 @@ int main(int argc, char* argv[]) {
             std::fflush(stdout);
         }
     }
+#ifdef Q_OS_UNIX
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
         return 3;
+#endif
     try {
         TextFile::write(path, SaveContents::lines('N'));
     } catch (const TavlixError& e) {
