@@ -74,8 +74,7 @@ int EntryBox::currentRow() const {
 }
 
 void EntryBox::setCurrentRow(int row) {
-    selectionModel()->setCurrentIndex(m_model->index(row, 0),
-                                      QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
 void EntryBox::changedAll() {
