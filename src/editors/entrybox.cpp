@@ -87,8 +87,12 @@ void EntryBox::append(int antal, const std::function<void()>& change) {
 }
 
 void EntryBox::remove(int row, const std::function<void()>& change) {
-    if (row >= 0 && row < count())
-        m_model->remove(row, change);
+    if (row < 0 || row >= count())
+        return;
+    // With nothing selected the view need not move the selection onto the next row
+    // while the row goes, which would lay out every row once more.
+    setCurrentRow(-1);
+    m_model->remove(row, change);
 }
 
 void EntryBox::changed(int first, int last) {

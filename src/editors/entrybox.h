@@ -23,7 +23,8 @@ public:
 
     // The whole list was replaced: shown anew from its top, nothing selected.
     void changedAll();
-    // Run change, which alters the list as the call says, and show the result.
+    // Run change, which alters the list as the call says, and show the result. remove
+    // leaves nothing selected.
     void append(int antal, const std::function<void()>& change);
     void remove(int row, const std::function<void()>& change);
     // Rows first to last were given new texts.
