@@ -4,20 +4,20 @@
 #include "datafolders.h"
 #include "deltagerform.h"
 #include "emneform.h"
+#include "entrybox.h"
 #include "filelistbox.h"
 #include "spmform.h"
 #include "textfile.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
 struct Kommandoer {
-    QListWidget* liste;
+    EntryBox* liste;
     QLineEdit* edit;
     QAction* indsaet;
     QAction* slet;

@@ -1,6 +1,7 @@
 #include "deltagerform.h"
 
 #include "deltagerfil.h"
+#include "entrybox.h"
 #include "filelistbox.h"
 #include "linjeregler.h"
 #include "messages.h"
@@ -79,7 +80,7 @@ QWidget* Tdeltagerform::makeFileSide() {
 QWidget* Tdeltagerform::makeEntrySide() {
     delEdit = new QLineEdit;
     Knap2 = actionButton(AinsertDeltager);
-    delListe = new QListWidget;
+    delListe = new EntryBox(entries);
     auto* entryBar = new ToolRow;
     QToolButton* tekstKnap = entryBar->addButton(aNyDeltagerfil);
     tekstKnap->setToolButtonStyle(Qt::ToolButtonTextOnly);

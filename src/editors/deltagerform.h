@@ -4,6 +4,7 @@
 #include "entrylist.h"
 #include "fileeditor.h"
 
+class EntryBox;
 class FileListBox;
 
 // "Deltagere": choose the participant file for the game and write participant files.
@@ -25,7 +26,7 @@ public:
     QLineEdit* renameEdit;
     QLineEdit* deltagerEdit;
     QLineEdit* delEdit;
-    QListWidget* delListe;
+    EntryBox* delListe;
     QLineEdit* filnavnEdit;
     QPushButton* Button1;
     QPushButton* infoKnap;

@@ -1,6 +1,7 @@
 #include "emneform.h"
 
 #include "emnefil.h"
+#include "entrybox.h"
 #include "filelistbox.h"
 #include "messages.h"
 
@@ -93,7 +94,7 @@ QWidget* Temneform::makeEntrySide() {
     kategoriEdit = new QLineEdit;
     ordEdit = new QLineEdit;
     ordEdit->setMaxLength(30);
-    nyEmneListe = new QListWidget;
+    nyEmneListe = new EntryBox(entries);
     redigerEdit = new QLineEdit;
     redigerEdit->setFixedWidth(162);
     redigerEdit->setAccessibleName(QStringLiteral("Rediger valgte emne"));

@@ -4,6 +4,7 @@
 #include "emneliste.h"
 #include "fileeditor.h"
 
+class EntryBox;
 class FileListBox;
 class QButtonGroup;
 class QGroupBox;
@@ -32,7 +33,7 @@ public:
     QLineEdit* emneEdit;
     QLineEdit* kategoriEdit;
     QLineEdit* ordEdit;
-    QListWidget* nyEmneListe;
+    EntryBox* nyEmneListe;
     QLineEdit* redigerEdit;
     QLineEdit* filnavnEdit;
     QPushButton* infoKnap;

@@ -1,5 +1,6 @@
 #include "fileeditor.h"
 
+#include "entrybox.h"
 #include "entrylist.h"
 #include "filelistbox.h"
 #include "filnavne.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -204,23 +204,18 @@ void FileEditor::watch(QLineEdit* edit) {
     connect(edit, &QLineEdit::textChanged, this, &FileEditor::updateActions);
 }
 
-void FileEditor::bindEntries(QListWidget* box, EntryList& entries, QAction* slet, QAction* flytUp,
+void FileEditor::bindEntries(EntryBox* box, EntryList& entries, QAction* slet, QAction* flytUp,
                              QAction* flytNed) {
     m_entryBox = box;
     m_entries = &entries;
-    // Every row is one line of text: with one height for all, a change lays out only
-    // the rows it touches, not the whole list.
-    box->setUniformItemSizes(true);
-    connect(box, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(box, &EntryBox::currentRowChanged, this, [this](int row) {
         m_entries->setCurrent(row);
         updateActions();
     });
     connect(slet, &QAction::triggered, this, [this] {
-        const int row = m_entries->current();
-        m_entries->removeCurrent();
         {
             const QSignalBlocker blocker(m_entryBox);
-            delete m_entryBox->takeItem(row);
+            m_entryBox->remove(m_entries->current(), [this] { m_entries->removeCurrent(); });
         }
         selectCurrentRow();
     });
@@ -231,10 +226,8 @@ void FileEditor::bindEntries(QListWidget* box, EntryList& entries, QAction* slet
         else
             m_entries->moveDown();
         const int to = m_entries->current();
-        if (from >= 0 && to != from) {
-            m_entryBox->item(from)->setText(m_entries->lines().at(from));
-            m_entryBox->item(to)->setText(m_entries->lines().at(to));
-        }
+        if (from >= 0 && to != from)
+            m_entryBox->changed(qMin(from, to), qMax(from, to));
         selectCurrentRow();
     };
     connect(flytUp, &QAction::triggered, this, [move] { move(true); });
@@ -244,24 +237,23 @@ void FileEditor::bindEntries(QListWidget* box, EntryList& entries, QAction* slet
 void FileEditor::showEntries() {
     {
         const QSignalBlocker blocker(m_entryBox);
-        m_entryBox->clear();
-        m_entryBox->addItems(m_entries->lines());
+        m_entryBox->changedAll();
     }
     selectCurrentRow();
 }
 
 void FileEditor::appendEntries(const QStringList& lines) {
-    for (const QString& line : lines)
-        m_entries->append(line);
-    // One selection for all: each selection lays out every row of the box again.
-    m_entryBox->addItems(lines);
+    m_entryBox->append(int(lines.size()), [this, &lines] {
+        for (const QString& line : lines)
+            m_entries->append(line);
+    });
     selectCurrentRow();
 }
 
 void FileEditor::replaceCurrentEntry(const QString& line) {
     m_entries->replaceCurrent(line);
     if (m_entries->hasCurrent())
-        m_entryBox->item(m_entries->current())->setText(line);
+        m_entryBox->changed(m_entries->current(), m_entries->current());
     selectCurrentRow();
 }
 

@@ -7,11 +7,11 @@
 #include <QWidget>
 #include <functional>
 
+class EntryBox;
 class EntryList;
 class FileListBox;
 class QAction;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QHBoxLayout;
 class QLabel;
@@ -88,7 +88,7 @@ protected:
     // (the box keeps what it had), and the message says why.
     void kunEnLinje(QLineEdit* edit);
     // Shows entries in box and binds the delete and move commands to them.
-    void bindEntries(QListWidget* box, EntryList& entries, QAction* slet, QAction* flytUp,
+    void bindEntries(EntryBox* box, EntryList& entries, QAction* slet, QAction* flytUp,
                      QAction* flytNed);
     // Shows all entries again after the whole list changed, keeping the selected one.
     void showEntries();
@@ -105,6 +105,6 @@ private:
 
     QLineEdit* m_chosen = nullptr;
     QString m_chosenFile;
-    QListWidget* m_entryBox = nullptr;
+    EntryBox* m_entryBox = nullptr;
     EntryList* m_entries = nullptr;
 };

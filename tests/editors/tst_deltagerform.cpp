@@ -1,6 +1,7 @@
 #include "deltagerform.h"
 #include "editorgateway.h"
 #include "emneform.h"
+#include "entrybox.h"
 #include "filelistbox.h"
 #include "shelving.h"
 #include "tst_shelving_fixture.h"

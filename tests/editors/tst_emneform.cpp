@@ -1,6 +1,7 @@
 #include "deltagerform.h"
 #include "editorgateway.h"
 #include "emneform.h"
+#include "entrybox.h"
 #include "filelistbox.h"
 #include "shelving.h"
 #include "styles.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 class TestEmneform : public QObject {
@@ -159,6 +161,32 @@ private slots:
         form->aSlet->trigger();
         QCOMPARE(items(form->nyEmneListe), QStringList({"Dyr", "HUND", "MUS"}));
         QVERIFY(!form->aSlet->isEnabled());
+    }
+
+    // The box shows its rows as a plain list box of the same lines would, also after
+    // the rows were moved and deleted and the list scrolled.
+    void entryBoxDrawsAsAListBox() {
+        QStringList lines{"Dyr"};
+        for (int i = 0; i < 29; ++i)
+            lines.append(QStringLiteral("HUND") + QChar(u'A' + i % 26) + QChar(u'A' + i / 26));
+        enterLines(lines);
+        EntryBox* box = form->nyEmneListe;
+        box->setCurrentRow(20);
+        form->aFlytUp->trigger();
+        form->aSlet->trigger();
+        box->setCurrentRow(25);
+        form->kategoriEdit->setFocus();
+        QVERIFY(box->verticalScrollBar()->value() > 0);
+
+        auto* ref = new QListWidget(box->parentWidget());
+        ref->setGeometry(box->geometry());
+        ref->setUniformItemSizes(true);
+        ref->addItems(form->entries.lines());
+        ref->setCurrentRow(25);
+        ref->verticalScrollBar()->setValue(box->verticalScrollBar()->value());
+        ref->show();
+        QCOMPARE(items(ref), items(box));
+        QCOMPARE(box->grab().toImage(), ref->grab().toImage());
     }
 
     void switchingTypeClearsEverything() {

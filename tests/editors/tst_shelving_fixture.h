@@ -45,10 +45,12 @@ inline void writeLines(const QString& path, const QStringList& lines) {
     TextFile::write(path, lines);
 }
 
-inline QStringList items(const QListWidget* list) {
+// The texts of a list box's rows, as the box shows them.
+inline QStringList items(const QAbstractItemView* list) {
     QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names.append(list->item(i)->text());
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        names.append(model->index(i, 0).data().toString());
     return names;
 }
 
