@@ -113,11 +113,11 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "ingen skaerm paa %dx%d\n", fuld.width(), fuld.height());
             return 1;
         }
-        vinduer.tavleSkaerm->visPaa(skaerm);
+        vinduer.tavleskaerm->visPaa(skaerm);
         QTest::qWait(500);
         std::printf("tavlen paa fuld skaerm %dx%d, skala %.3f\n", fuld.width(), fuld.height(),
-                    vinduer.tavleSkaerm->skala());
-    } else if (vinduer.tavleSkaerm->skala() != 1.0) {
+                    vinduer.tavleskaerm->skala());
+    } else if (vinduer.tavleskaerm->skala() != 1.0) {
         std::fprintf(stderr, "tavlen vises skaleret: brug en skaerm den er plads paa\n");
         return 1;
     }

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const QByteArray bytes = fuzzBytes(data + 1, size - 1);
     const qsizetype split = qMin(qsizetype(data[0]) * 4, bytes.size());
-    StrukturModel model;
+    Strukturmodel model;
     model.Strukturfile = fuzzFile(bytes.first(split), QStringLiteral("struktur.txt"));
     model.Datafile = fuzzFile(bytes.sliced(split), QStringLiteral("data.txt"));
     model.DataOn = true;

@@ -55,13 +55,13 @@ TavlixVinduer::TavlixVinduer(const QString& root, RandomSource& random)
     forbindVinduer();
     mainform->makeTaskbar(kontrolform->Ainformation);
 
-    tavleSkaerm = std::make_unique<TavleSkaerm>(*mainform, *mainform->flade, *kontrolform,
+    tavleskaerm = std::make_unique<Tavleskaerm>(*mainform, *mainform->flade, *kontrolform,
                                                 styring->folders().optDir);
-    kontrolform->mTavlix->insertMenu(kontrolform->mEgenskaber, tavleSkaerm->menu());
-    mainform->addAction(tavleSkaerm->menu()->menuAction());
+    kontrolform->mTavlix->insertMenu(kontrolform->mEgenskaber, tavleskaerm->menu());
+    mainform->addAction(tavleskaerm->menu()->menuAction());
     mainform->tilfoejAfslutning();
     WindowPlacement::setSpillederVinduer(kontrolform.get(), mainform.get());
-    m_sessionSlut = std::make_unique<SessionSlut>([this] { gemVedSessionSlut(); },
+    m_sessionSlut = std::make_unique<Sessionslut>([this] { gemVedSessionSlut(); },
                                                   [this] { mainform->afslutUdenOptions(); });
 }
 
@@ -72,7 +72,7 @@ TavlixVinduer::~TavlixVinduer() {
 void TavlixVinduer::makeVinduer() {
     mainform = std::make_unique<Tmainform>();
     kontrolform = std::make_unique<Tkontrolform>(*styring);
-    auto lyd = std::make_unique<LydModul>();
+    auto lyd = std::make_unique<Lydmodul>();
     lydModul = lyd.get();
     spillyde = std::make_unique<Spillyde>(std::move(lyd));
     egenskabsform =
@@ -123,7 +123,7 @@ EditorGateway& TavlixVinduer::editorerne() {
 Tinfoform& TavlixVinduer::info() {
     if (infoform)
         return *infoform;
-    urlHistorik = std::make_unique<UrlHistorik>();
+    urlHistorik = std::make_unique<Urlhistorik>();
     infoform = std::make_unique<Tinfoform>(styring->folders().programDir, styring->folders().optDir,
                                            *urlHistorik);
     urlform = std::make_unique<Turlform>(*urlHistorik);
@@ -181,16 +181,16 @@ void TavlixVinduer::forbindVinduer() {
         WindowPlacement::frem(&about());
     });
     QObject::connect(&k, &Tkontrolform::visInformationVindue, &k, [this, &k] {
-        Kommando::kor(&k, [this] {
+        Kommando::koer(&k, [this] {
             hosPanelet(info());
             info().vis();
         });
     });
     eg.helpInfo = [this](const QString& S) { HelpInfo(S); };
     QObject::connect(&k, &Tkontrolform::skrivEmnefil, &k,
-                     [this, &k] { Kommando::kor(&k, [this] { editorerne().askrivEmnefil(); }); });
+                     [this, &k] { Kommando::koer(&k, [this] { editorerne().askrivEmnefil(); }); });
     QObject::connect(&k, &Tkontrolform::skrivDeltagerfil, &k, [this, &k] {
-        Kommando::kor(&k, [this] { editorerne().askrivDeltagerfil(); });
+        Kommando::koer(&k, [this] { editorerne().askrivDeltagerfil(); });
     });
 }
 
@@ -203,14 +203,14 @@ void TavlixVinduer::tavleVist() {
 bool TavlixVinduer::gemOptions() {
     // An options file that cannot be written keeps the board open, so the folder
     // can be mended and the board closed again.
-    return Kommando::kor(mainform.get(), [this] { skrivOptions(); });
+    return Kommando::koer(mainform.get(), [this] { skrivOptions(); });
 }
 
 void TavlixVinduer::skrivOptions() {
     egenskabsform->storeSoundChoices();
     // A board full screen on the projector is remembered at its place as a window; the
     // screen is remembered apart.
-    styring->gemOptions(tavleSkaerm->vinduesPlads(), kontrolform->pos());
+    styring->gemOptions(tavleskaerm->vinduesPlads(), kontrolform->pos());
 }
 
 void TavlixVinduer::show() {
@@ -220,7 +220,7 @@ void TavlixVinduer::show() {
     const QScreen* skaerm = husket ? QGuiApplication::screenAt(mainform->pos()) : nullptr;
     const QRect omraade = (skaerm ? skaerm : QGuiApplication::primaryScreen())->availableGeometry();
     // A board larger than its screen shows scaled down to fit it.
-    tavleSkaerm->tilpas(omraade, ramme);
+    tavleskaerm->tilpas(omraade, ramme);
     if (!husket) {
         const auto p = WindowPlacement::firstStart(omraade, mainform->size() + ramme,
                                                    kontrolform->size() + ramme);
@@ -229,9 +229,9 @@ void TavlixVinduer::show() {
     }
     m_efterBillede = std::make_unique<FoersteBillede>(
         QList<const QWidget*>{mainform.get(), kontrolform.get()},
-        [this] { Kommando::kor(kontrolform.get(), [this] { efterFoersteBillede(); }); });
+        [this] { Kommando::koer(kontrolform.get(), [this] { efterFoersteBillede(); }); });
     mainform->show();
-    tavleSkaerm->genopret();
+    tavleskaerm->genopret();
 }
 
 void TavlixVinduer::hosPanelet(QWidget& vindue) const {

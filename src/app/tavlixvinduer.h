@@ -6,14 +6,14 @@
 class EditorGateway;
 class FoersteBillede;
 class HintRouter;
-class LydModul;
+class Lydmodul;
 class QWidget;
 class RandomSource;
-class SessionSlut;
+class Sessionslut;
 class Spillyde;
 class Spilstyring;
 class TAboutBox;
-class TavleSkaerm;
+class Tavleskaerm;
 class Tdeltagerform;
 class Tegenskabsform;
 class Temneform;
@@ -22,7 +22,7 @@ class Tmainform;
 class Tinfoform;
 class TspmForm;
 class Turlform;
-class UrlHistorik;
+class Urlhistorik;
 
 // The running program: the game's owner first (it makes the data folders and reads
 // the options the windows start from), then the windows, each a single instance
@@ -58,9 +58,9 @@ public:
     std::unique_ptr<Spillyde> spillyde;
     std::unique_ptr<Tegenskabsform> egenskabsform;
     std::unique_ptr<HintRouter> hints;
-    std::unique_ptr<TavleSkaerm> tavleSkaerm;
+    std::unique_ptr<Tavleskaerm> tavleskaerm;
     // The player of the game's sounds.
-    LydModul* lydModul = nullptr;
+    Lydmodul* lydModul = nullptr;
 
 private:
     void makeVinduer();
@@ -89,9 +89,9 @@ private:
     std::unique_ptr<Tdeltagerform> deltagerform;
     std::unique_ptr<Temneform> emneform;
     std::unique_ptr<EditorGateway> editorer;
-    std::unique_ptr<UrlHistorik> urlHistorik;
+    std::unique_ptr<Urlhistorik> urlHistorik;
     std::unique_ptr<Tinfoform> infoform;
     std::unique_ptr<Turlform> urlform;
     std::unique_ptr<FoersteBillede> m_efterBillede;
-    std::unique_ptr<SessionSlut> m_sessionSlut;
+    std::unique_ptr<Sessionslut> m_sessionSlut;
 };

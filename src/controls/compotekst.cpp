@@ -220,10 +220,10 @@ void TCompoTekst::SkrivLodret(TCanvas& Can, const TRect& R, const QString& Tekst
 
     int Y = R.Top;
     if (FAlignLodret == tlCenter) {
-        int hojde = 0;
+        int hoejde = 0;
         for (const QChar c : Tekst)
-            hojde += c == QLatin1Char(' ') ? h / 2 : h;
-        Y = R.Top + (H - hojde) / 2;
+            hoejde += c == QLatin1Char(' ') ? h / 2 : h;
+        Y = R.Top + (H - hoejde) / 2;
     } else if (FAlignLodret == tlNede) {
         Y = R.Bottom - int(Tekst.size()) * h;
     }

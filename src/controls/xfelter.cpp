@@ -120,13 +120,13 @@ void TXFelter::BeregnFelter() {
     const TRetning ret = S.Retning();
     for (int i = 0; i < FFelt.size(); ++i) {
         TXFelt& c = FFelt[i];
-        const bool forsteKolonne = i % V == 0;
-        const bool forsteRaekke = i < V;
+        const bool foersteKolonne = i % V == 0;
+        const bool foersteRaekke = i < V;
         if (i == 0)
             c.SkemaFelt = ret != reIngen;
-        else if (forsteKolonne)
+        else if (foersteKolonne)
             c.SkemaFelt = ret == reLodret || ret == reBegge;
-        else if (forsteRaekke)
+        else if (foersteRaekke)
             c.SkemaFelt = ret == reVandret || ret == reBegge;
         else
             c.SkemaFelt = false;
@@ -138,13 +138,13 @@ void TXFelter::BeregnFelter() {
         }
         switch (S.KlikType()) {
         case ktLodret:
-            c.NoRespons = !forsteKolonne;
+            c.NoRespons = !foersteKolonne;
             break;
         case ktVandret:
-            c.NoRespons = !forsteRaekke;
+            c.NoRespons = !foersteRaekke;
             break;
         case ktBegge:
-            c.NoRespons = !forsteKolonne && !forsteRaekke;
+            c.NoRespons = !foersteKolonne && !foersteRaekke;
             break;
         case ktIndre:
             c.NoRespons = c.SkemaFelt;

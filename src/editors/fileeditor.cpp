@@ -189,7 +189,7 @@ void FileEditor::kunEnLinje(QLineEdit* edit) {
 
 void FileEditor::naarUdfoert(QAction* action, std::function<void()> kommando) {
     connect(action, &QAction::triggered, this,
-            [this, kommando = std::move(kommando)] { Kommando::kor(this, kommando); });
+            [this, kommando = std::move(kommando)] { Kommando::koer(this, kommando); });
 }
 
 void FileEditor::enterRuns(QLineEdit* edit, QAction* action) {

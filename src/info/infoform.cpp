@@ -41,7 +41,7 @@ QString& webModulSti() {
 
 } // namespace
 
-Tinfoform::Tinfoform(const QString& programdir_, const QString& optdir_, UrlHistorik& historik,
+Tinfoform::Tinfoform(const QString& programdir_, const QString& optdir_, Urlhistorik& historik,
                      QWidget* parent)
     : QMainWindow(parent), m_historik(historik) {
     setObjectName(QStringLiteral("infoform"));
@@ -56,7 +56,7 @@ Tinfoform::Tinfoform(const QString& programdir_, const QString& optdir_, UrlHist
     makeLayout();
     hentPlacering();
     opstart = true;
-    connect(&m_historik, &UrlHistorik::changed, this, &Tinfoform::opdaterActions);
+    connect(&m_historik, &Urlhistorik::changed, this, &Tinfoform::opdaterActions);
     opdaterActions();
 }
 
@@ -291,7 +291,7 @@ void Tinfoform::LoadStruktur(const QString& aStrukturname, const QString& openNo
         m_historik.sletAlle();
     strukturnavn = aStrukturname;
     const QString N = QFileInfo(aStrukturname).completeBaseName();
-    StrukturModel& m = Struktur->model();
+    Strukturmodel& m = Struktur->model();
     const QString mappe = strukturdir + QLatin1Char('/') + N;
     m.Billedmappe = mappe + QStringLiteral("/Billeder/");
     m.Strukturfile = mappe + QStringLiteral("/struktur.txt");
@@ -328,7 +328,7 @@ void Tinfoform::vis() {
 
 bool Tinfoform::goToInfo(const QString& openNodetekst) {
     vis();
-    StrukturModel& m = Struktur->model();
+    Strukturmodel& m = Struktur->model();
     if (m.isEmpty())
         return false;
     const QString tekst = openNodetekst.isEmpty() ? m.rodder().front()->tekst : openNodetekst;
@@ -345,7 +345,7 @@ void Tinfoform::aabnNode(bool fundet) {
 }
 
 void Tinfoform::StrukturClick() {
-    const StrukturModel& m = Struktur->model();
+    const Strukturmodel& m = Struktur->model();
     const QString fil = m.sideFil(m.selected());
     if (!fil.isEmpty())
         naviger(fil);

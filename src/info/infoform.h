@@ -16,7 +16,7 @@ class QToolBar;
 class QToolButton;
 class TStruktur;
 class Turlform;
-class UrlHistorik;
+class Urlhistorik;
 
 // The information window: the help structure's tree at the left, the chosen page at
 // the right, a history of visited pages and an address box. The help pages are our
@@ -26,7 +26,7 @@ class UrlHistorik;
 class Tinfoform : public QMainWindow {
     Q_OBJECT
 public:
-    Tinfoform(const QString& programdir, const QString& optdir, UrlHistorik& historik,
+    Tinfoform(const QString& programdir, const QString& optdir, Urlhistorik& historik,
               QWidget* parent = nullptr);
     ~Tinfoform() override;
 
@@ -115,7 +115,7 @@ private:
     // The page's name relative to the page folder; empty for anything outside it.
     QString sideNavn(const QUrl& url) const;
 
-    UrlHistorik& m_historik;
+    Urlhistorik& m_historik;
     Turlform* m_urlform = nullptr;
     QStackedLayout* m_visning = nullptr;
     std::unique_ptr<InfoWeb> m_web;

@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QTreeWidget>
 
-// The structure tree control: shows a StrukturModel, node icons from a list by
+// The structure tree control: shows a Strukturmodel, node icons from a list by
 // icon number. A mouse click anywhere in it reports StrukturClick; moving the
 // selection with the keyboard does not.
 class TStruktur : public QTreeWidget {
@@ -14,7 +14,7 @@ class TStruktur : public QTreeWidget {
 public:
     explicit TStruktur(QWidget* parent = nullptr);
 
-    StrukturModel& model() { return m_model; }
+    Strukturmodel& model() { return m_model; }
     void setIkoner(const QList<QIcon>& ikoner);
     void expand(StrukturNode* node);
     StrukturNode* nodeAt(const QPoint& pos) const;
@@ -33,7 +33,7 @@ private:
     void byg();
     void foelgValg();
 
-    StrukturModel m_model;
+    Strukturmodel m_model;
     QList<QIcon> m_ikoner;
     QHash<QTreeWidgetItem*, StrukturNode*> m_noder;
     QHash<StrukturNode*, QTreeWidgetItem*> m_items;

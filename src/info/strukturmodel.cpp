@@ -39,45 +39,45 @@ int ikonAf(const QString& data) {
 
 } // namespace
 
-std::vector<StrukturNode*> StrukturModel::dybdeFoerst() const {
+std::vector<StrukturNode*> Strukturmodel::dybdeFoerst() const {
     std::vector<StrukturNode*> out;
     samle(m_rodder, out);
     return out;
 }
 
-StrukturNode* StrukturModel::find(const QString& tekst, Qt::CaseSensitivity cs) const {
+StrukturNode* Strukturmodel::find(const QString& tekst, Qt::CaseSensitivity cs) const {
     for (StrukturNode* n : dybdeFoerst())
         if (n->tekst.compare(tekst, cs) == 0)
             return n;
     return nullptr;
 }
 
-void StrukturModel::select(StrukturNode* node) {
+void Strukturmodel::select(StrukturNode* node) {
     if (m_selected == node)
         return;
     m_selected = node;
     changed(false);
 }
 
-QString StrukturModel::sideFil(const StrukturNode* node) const {
+QString Strukturmodel::sideFil(const StrukturNode* node) const {
     if (!node || node->sideNavn().isEmpty())
         return {};
     return Infomappe + node->sideNavn() + QStringLiteral(".html");
 }
 
-void StrukturModel::clear() {
+void Strukturmodel::clear() {
     m_rodder.clear();
     m_selected = nullptr;
     m_nodeDown = nullptr;
     m_mouseDown = false;
 }
 
-void StrukturModel::changed(bool nodes) {
+void Strukturmodel::changed(bool nodes) {
     if (onChange)
         onChange(nodes);
 }
 
-bool StrukturModel::HentStruktur() {
+bool Strukturmodel::HentStruktur() {
     clear();
     if (!QFileInfo(Strukturfile).isFile()) {
         changed();
@@ -137,7 +137,7 @@ bool StrukturModel::HentStruktur() {
     return true;
 }
 
-bool StrukturModel::GemStruktur() {
+bool Strukturmodel::GemStruktur() {
     if (Strukturfile.isEmpty())
         return false;
     const std::vector<StrukturNode*> alle = dybdeFoerst();
@@ -161,7 +161,7 @@ bool StrukturModel::GemStruktur() {
     return true;
 }
 
-void StrukturModel::attach(std::unique_ptr<StrukturNode> node, StrukturNode* ref,
+void Strukturmodel::attach(std::unique_ptr<StrukturNode> node, StrukturNode* ref,
                            NodeAttachMode mode) {
     if (!ref) {
         node->parent = nullptr;
@@ -190,7 +190,7 @@ void StrukturModel::attach(std::unique_ptr<StrukturNode> node, StrukturNode* ref
     liste.insert(pos, std::move(node));
 }
 
-std::unique_ptr<StrukturNode> StrukturModel::detach(StrukturNode* node) {
+std::unique_ptr<StrukturNode> Strukturmodel::detach(StrukturNode* node) {
     Nodes& liste = node->parent ? node->parent->born : m_rodder;
     auto it =
         std::find_if(liste.begin(), liste.end(), [node](const auto& n) { return n.get() == node; });
@@ -199,7 +199,7 @@ std::unique_ptr<StrukturNode> StrukturModel::detach(StrukturNode* node) {
     return ud;
 }
 
-void StrukturModel::setData(StrukturNode* node, const QString& Data, int Index) {
+void Strukturmodel::setData(StrukturNode* node, const QString& Data, int Index) {
     if (DataOn) {
         node->data = QString::number(Index) + Data;
         node->ikon = Index;
@@ -209,7 +209,7 @@ void StrukturModel::setData(StrukturNode* node, const QString& Data, int Index) 
     }
 }
 
-void StrukturModel::afslut(bool sorter_, bool gem) {
+void Strukturmodel::afslut(bool sorter_, bool gem) {
     if (sorter_) {
         sorter(m_rodder);
         Modified = true;
@@ -221,7 +221,7 @@ void StrukturModel::afslut(bool sorter_, bool gem) {
     changed();
 }
 
-void StrukturModel::NyNode(const QString& Tekst, const QString& Data, int Index, bool sorter_,
+void Strukturmodel::NyNode(const QString& Tekst, const QString& Data, int Index, bool sorter_,
                            bool gem) {
     if (Tekst.isEmpty())
         return;
@@ -233,7 +233,7 @@ void StrukturModel::NyNode(const QString& Tekst, const QString& Data, int Index,
     afslut(sorter_, gem);
 }
 
-void StrukturModel::RedigerNode(const QString& Tekst, const QString& Data, int Index, bool sorter_,
+void Strukturmodel::RedigerNode(const QString& Tekst, const QString& Data, int Index, bool sorter_,
                                 bool gem) {
     if (Tekst.isEmpty() || !m_selected)
         return;
@@ -242,7 +242,7 @@ void StrukturModel::RedigerNode(const QString& Tekst, const QString& Data, int I
     afslut(sorter_, gem);
 }
 
-void StrukturModel::SletNode() {
+void Strukturmodel::SletNode() {
     if (!m_selected)
         return;
     for (const auto& barn : m_selected->born)
@@ -261,32 +261,32 @@ void StrukturModel::SletNode() {
     changed();
 }
 
-bool StrukturModel::FileDeleteRB(const QString& AFileName) {
+bool Strukturmodel::FileDeleteRB(const QString& AFileName) {
     if (!QFileInfo(AFileName).isFile())
         return false;
     return QFile::moveToTrash(AFileName);
 }
 
-QString StrukturModel::SelectedData() const {
+QString Strukturmodel::SelectedData() const {
     if (!DataOn || !m_selected)
         return {};
     return m_selected->sideNavn();
 }
 
-QString StrukturModel::InfoFilnavn(const QString& Filefternavn) const {
+QString Strukturmodel::InfoFilnavn(const QString& Filefternavn) const {
     if (!m_selected)
         return {};
     const QString forfader = m_selected->parent ? m_selected->parent->tekst : QString();
     return Infomappe + forfader + m_selected->tekst + QLatin1Char('.') + Filefternavn;
 }
 
-int StrukturModel::getTheSelectedIndex() const {
+int Strukturmodel::getTheSelectedIndex() const {
     const std::vector<StrukturNode*> alle = dybdeFoerst();
     const auto it = std::find(alle.begin(), alle.end(), m_selected);
     return it == alle.end() ? -1 : int(it - alle.begin());
 }
 
-StrukturNode* StrukturModel::findSide(const QString& DataUrl) const {
+StrukturNode* Strukturmodel::findSide(const QString& DataUrl) const {
     const QString navn = QFileInfo(DataUrl).completeBaseName();
     for (StrukturNode* n : dybdeFoerst())
         if (!n->data.isEmpty() && n->sideNavn() == navn)
@@ -294,7 +294,7 @@ StrukturNode* StrukturModel::findSide(const QString& DataUrl) const {
     return nullptr;
 }
 
-bool StrukturModel::setSelected(const QString& DataUrl) {
+bool Strukturmodel::setSelected(const QString& DataUrl) {
     if (!DataOn)
         return false;
     StrukturNode* node = findSide(DataUrl);
@@ -304,7 +304,7 @@ bool StrukturModel::setSelected(const QString& DataUrl) {
     return true;
 }
 
-QString StrukturModel::getNodeTekst(const QString& DataUrl) {
+QString Strukturmodel::getNodeTekst(const QString& DataUrl) {
     if (!DataOn)
         return {};
     StrukturNode* node = findSide(DataUrl);
@@ -314,7 +314,7 @@ QString StrukturModel::getNodeTekst(const QString& DataUrl) {
     return node->tekst;
 }
 
-void StrukturModel::MusDown(StrukturNode* node) {
+void Strukturmodel::MusDown(StrukturNode* node) {
     if (m_mouseDown) {
         m_mouseDown = false;
         return;
@@ -323,7 +323,7 @@ void StrukturModel::MusDown(StrukturNode* node) {
     m_mouseDown = node && node != m_rodder.front().get();
 }
 
-void StrukturModel::MusUp(StrukturNode* node, bool somGrundnode) {
+void Strukturmodel::MusUp(StrukturNode* node, bool somGrundnode) {
     if (!m_mouseDown)
         return;
     m_mouseDown = false;

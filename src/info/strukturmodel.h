@@ -25,7 +25,7 @@ struct StrukturNode {
 // The tree of a help structure, read from a structure file (one node a line, a TAB
 // or space per level) and a parallel data file (icon digit + page name a line).
 // No widget: the tree control shows it, tests use it directly.
-class StrukturModel {
+class Strukturmodel {
 public:
     QString Strukturfile;
     QString Datafile;

@@ -32,7 +32,7 @@ QAction* handling(QObject* parent, const QString& tekst, const QString& hint) {
 
 } // namespace
 
-Turlform::Turlform(UrlHistorik& historik, QWidget* parent)
+Turlform::Turlform(Urlhistorik& historik, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_historik(historik) {
     setObjectName(QStringLiteral("urlform"));
     setWindowTitle(QStringLiteral("Urlboks"));
@@ -70,12 +70,12 @@ Turlform::Turlform(UrlHistorik& historik, QWidget* parent)
     infoBar = statusBar();
 
     connect(ArensDobbelt, &QAction::triggered, this,
-            [this] { infoBar->showMessage(UrlHistorik::rensTekst(m_historik.rensDobbelt())); });
-    connect(AsletAlle, &QAction::triggered, &m_historik, &UrlHistorik::sletAlle);
+            [this] { infoBar->showMessage(Urlhistorik::rensTekst(m_historik.rensDobbelt())); });
+    connect(AsletAlle, &QAction::triggered, &m_historik, &Urlhistorik::sletAlle);
     connect(lukKnap, &QPushButton::clicked, this, &QWidget::hide);
     connect(urlListe, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit aabnSide(urlListe->row(item)); });
-    connect(&m_historik, &UrlHistorik::changed, this, &Turlform::visListe);
+    connect(&m_historik, &Urlhistorik::changed, this, &Turlform::visListe);
     visListe();
 }
 

@@ -7,14 +7,14 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QStatusBar;
-class UrlHistorik;
+class Urlhistorik;
 
 // "Urlboks": the visited help pages. Shows the history it is given, opens a page on
 // a double click, removes duplicates and clears the list. Hidden, not destroyed, by "Luk".
 class Turlform : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Turlform(UrlHistorik& historik, QWidget* parent = nullptr);
+    explicit Turlform(Urlhistorik& historik, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QListWidget* urlListe;
@@ -32,5 +32,5 @@ signals:
 private:
     void visListe();
 
-    UrlHistorik& m_historik;
+    Urlhistorik& m_historik;
 };

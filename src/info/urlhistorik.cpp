@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-QString UrlHistorik::aktuel() const {
+QString Urlhistorik::aktuel() const {
     return m_index >= 0 && m_index < antal() ? m_sider[m_index] : QString();
 }
 
-void UrlHistorik::besoeg(const QString& side) {
+void Urlhistorik::besoeg(const QString& side) {
     if (m_sider.isEmpty() || m_index >= antal() - 1) {
         m_sider.append(side);
         m_index = antal() - 1;
@@ -17,7 +17,7 @@ void UrlHistorik::besoeg(const QString& side) {
     emit changed();
 }
 
-QString UrlHistorik::gaaTil(int index) {
+QString Urlhistorik::gaaTil(int index) {
     if (m_sider.isEmpty())
         return {};
     m_index = std::clamp(index, 0, antal() - 1);
@@ -25,7 +25,7 @@ QString UrlHistorik::gaaTil(int index) {
     return m_sider[m_index];
 }
 
-int UrlHistorik::rensDobbelt() {
+int Urlhistorik::rensDobbelt() {
     const QString aktuelSide = aktuel();
     QStringList ny;
     for (const QString& side : std::as_const(m_sider))
@@ -44,7 +44,7 @@ int UrlHistorik::rensDobbelt() {
     return fjernet;
 }
 
-QString UrlHistorik::rensTekst(int fjernet) {
+QString Urlhistorik::rensTekst(int fjernet) {
     if (fjernet == 0)
         return QStringLiteral("Der var ingen dobbeltgængere");
     if (fjernet == 1)
@@ -53,7 +53,7 @@ QString UrlHistorik::rensTekst(int fjernet) {
            QStringLiteral(" dobbeltgængere");
 }
 
-void UrlHistorik::sletAlle() {
+void Urlhistorik::sletAlle() {
     m_sider.clear();
     m_index = -1;
     emit changed();

@@ -6,7 +6,7 @@
 // The visited help pages, in visiting order, with the current position: the
 // information window records and steps through it, the visited-pages window shows,
 // cleans and clears it. Page names are relative to the page folder.
-class UrlHistorik : public QObject {
+class Urlhistorik : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;

@@ -121,8 +121,8 @@ void setRecorder(Recorder recorder) {
 
 namespace Kommando {
 
-bool kor(QWidget* parent, const std::function<void()>& kommando) {
-    return kor(kommando, [parent](const QString& tekst) { Messages::error(tekst, parent); });
+bool koer(QWidget* parent, const std::function<void()>& kommando) {
+    return koer(kommando, [parent](const QString& tekst) { Messages::error(tekst, parent); });
 }
 
 } // namespace Kommando

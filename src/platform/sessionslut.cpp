@@ -25,7 +25,7 @@ void naarSignal(int) {
 
 } // namespace
 
-SessionSlut::SessionSlut(std::function<void()> gem, std::function<void()> afslut)
+Sessionslut::Sessionslut(std::function<void()> gem, std::function<void()> afslut)
     : m_gem(std::move(gem)), m_afslut(std::move(afslut)) {
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { m_gem(); });
 #ifdef Q_OS_UNIX
@@ -36,7 +36,7 @@ SessionSlut::SessionSlut(std::function<void()> gem, std::function<void()> afslut
         ::fcntl(fd, F_SETFL, O_NONBLOCK);
     }
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &SessionSlut::signalModtaget);
+    connect(m_notifier, &QSocketNotifier::activated, this, &Sessionslut::signalModtaget);
     struct sigaction sa = {};
     sa.sa_handler = naarSignal;
     sigemptyset(&sa.sa_mask);
@@ -46,7 +46,7 @@ SessionSlut::SessionSlut(std::function<void()> gem, std::function<void()> afslut
 #endif
 }
 
-SessionSlut::~SessionSlut() {
+Sessionslut::~Sessionslut() {
 #ifdef Q_OS_UNIX
     if (!m_notifier)
         return;
@@ -60,7 +60,7 @@ SessionSlut::~SessionSlut() {
 #endif
 }
 
-void SessionSlut::signalModtaget() {
+void Sessionslut::signalModtaget() {
 #ifdef Q_OS_UNIX
     char c;
     while (::read(g_pipe[0], &c, 1) > 0) {

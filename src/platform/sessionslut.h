@@ -10,12 +10,12 @@ class QSocketNotifier;
 // Windows and under an X session manager) runs gem; a SIGTERM or SIGHUP (how a Linux
 // session ends its programs) runs gem and then afslut, on the program's own thread. One
 // at a time: the signal handlers it installs are put back when it goes.
-class SessionSlut : public QObject {
+class Sessionslut : public QObject {
     Q_OBJECT
 
 public:
-    SessionSlut(std::function<void()> gem, std::function<void()> afslut);
-    ~SessionSlut() override;
+    Sessionslut(std::function<void()> gem, std::function<void()> afslut);
+    ~Sessionslut() override;
 
 private:
     void signalModtaget();

@@ -4,7 +4,7 @@
 #include <QTranslator>
 
 // The application object. Commands catch their errors at their own boundary
-// (Kommando::kor); notify is only the last resort for one that slipped through: it
+// (Kommando::koer); notify is only the last resort for one that slipped through: it
 // shows the text in an error box and the program goes on.
 // Qt's own texts (the edit boxes' context menus, the standard buttons) are Danish
 // from the start, wherever Qt's Danish translation is installed.

@@ -4,8 +4,8 @@
 
 namespace Kommando {
 
-bool kor(const std::function<void()>& kommando,
-         const std::function<void(const QString&)>& visFejl) {
+bool koer(const std::function<void()>& kommando,
+          const std::function<void(const QString&)>& visFejl) {
     try {
         kommando();
         return true;

@@ -14,10 +14,11 @@ namespace Kommando {
 
 // Runs kommando; when it ends in an error, visFejl gets the error's Danish text and
 // the result is false.
-bool kor(const std::function<void()>& kommando, const std::function<void(const QString&)>& visFejl);
+bool koer(const std::function<void()>& kommando,
+          const std::function<void(const QString&)>& visFejl);
 
 // As above, the error shown in an error box over parent (in the windows' part of
 // the platform library, with the message boxes).
-bool kor(QWidget* parent, const std::function<void()>& kommando);
+bool koer(QWidget* parent, const std::function<void()>& kommando);
 
 } // namespace Kommando

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 // An error a command does not handle itself. It travels up to the command's
-// boundary (Kommando::kor), which shows its text and skips the rest of the command.
+// boundary (Kommando::koer), which shows its text and skips the rest of the command.
 class TavlixError : public std::runtime_error {
 public:
     explicit TavlixError(const QString& message)

@@ -5,21 +5,21 @@
 #include <QApplication>
 #include <QtDebug>
 
-LydModul::LydModul(Lav lav) : m_lav(std::move(lav)) {
+Lydmodul::Lydmodul(Lav lav) : m_lav(std::move(lav)) {
     if (!m_lav)
         m_lav = [](QString& fejl) {
             return fraModul(Modul::sti(QStringLiteral("tavlix_lyd")), fejl);
         };
 }
 
-LydModul::~LydModul() = default;
+Lydmodul::~Lydmodul() = default;
 
-std::unique_ptr<SoundPlayer> LydModul::fraModul(const QString& sti, QString& fejl) {
+std::unique_ptr<SoundPlayer> Lydmodul::fraModul(const QString& sti, QString& fejl) {
     auto* plugin = qobject_cast<SoundPlayerPlugin*>(Modul::indlaes(sti, fejl));
     return plugin ? plugin->create() : nullptr;
 }
 
-void LydModul::indlaes() {
+void Lydmodul::indlaes() {
     if (m_forsoegt)
         return;
     m_forsoegt = true;
@@ -34,13 +34,13 @@ void LydModul::indlaes() {
     m_player->keepLoaded(m_kept);
 }
 
-void LydModul::keepLoaded(const QStringList& paths) {
+void Lydmodul::keepLoaded(const QStringList& paths) {
     m_kept = paths;
     if (m_player)
         m_player->keepLoaded(paths);
 }
 
-void LydModul::play(const QString& path) {
+void Lydmodul::play(const QString& path) {
     indlaes();
     if (m_player)
         m_player->play(path);
@@ -48,11 +48,11 @@ void LydModul::play(const QString& path) {
         beep();
 }
 
-void LydModul::beep() {
+void Lydmodul::beep() {
     QApplication::beep();
 }
 
-void LydModul::setVolume(double volume) {
+void Lydmodul::setVolume(double volume) {
     m_volume = volume;
     if (m_player)
         m_player->setVolume(volume);

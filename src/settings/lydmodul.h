@@ -10,14 +10,14 @@
 // and the volume are held here and handed on; the module keeps them loaded, so the
 // first sound played does not wait for decoding. Without the module every sound
 // is the default beep.
-class LydModul : public SoundPlayer {
+class Lydmodul : public SoundPlayer {
 public:
     // Makes the real player, or gives null with a Danish reason.
     using Lav = std::function<std::unique_ptr<SoundPlayer>(QString& fejl)>;
 
     // Without lav, the player comes from the program's sound module.
-    explicit LydModul(Lav lav = {});
-    ~LydModul() override;
+    explicit Lydmodul(Lav lav = {});
+    ~Lydmodul() override;
 
     void indlaes();
     bool indlaest() const { return m_player != nullptr; }

@@ -4,7 +4,7 @@
 
 Spillyde::Spillyde(std::unique_ptr<SoundPlayer> player) : m_player(std::move(player)) {
     if (!m_player)
-        m_player = std::make_unique<LydModul>();
+        m_player = std::make_unique<Lydmodul>();
 }
 
 Spillyde::~Spillyde() = default;

@@ -35,7 +35,7 @@ public:
     // or participants chosen): once it has changed the game, nothing before it can
     // be taken back or re-applied. Cancelled, it keeps the steps.
     template <class Kommando> void nulstiller(Kommando&& kommando) {
-        const SpilTilstand foer = m_spil.tilstand();
+        const Spiltilstand foer = m_spil.tilstand();
         std::forward<Kommando>(kommando)();
         if (!(m_spil.tilstand() == foer))
             ryd();
@@ -54,7 +54,7 @@ public:
 
 private:
     struct Trin {
-        SpilTilstand spil;
+        Spiltilstand spil;
         QString gaet;
     };
     Trin nu() const { return {m_spil.tilstand(), m_panel.heleBegrebetEdit()}; }

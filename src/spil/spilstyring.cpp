@@ -70,8 +70,8 @@ void Spilstyring::gemOptions(QPoint tavle, QPoint panel) {
     OptionsFile::write(m_folders.optFilnavn, o);
 }
 
-void Spilstyring::kor(const std::function<void()>& kommando) {
-    Kommando::kor(kommando, [this](const QString& tekst) {
+void Spilstyring::koer(const std::function<void()>& kommando) {
+    Kommando::koer(kommando, [this](const QString& tekst) {
         visNu();
         emit fejl(tekst);
     });
@@ -106,11 +106,11 @@ void Spilstyring::meld(bool alt) {
 }
 
 void Spilstyring::fortrydbar(const std::function<void()>& kommando) {
-    kor([this, &kommando] { m_fortryd->fortrydbar(kommando); });
+    koer([this, &kommando] { m_fortryd->fortrydbar(kommando); });
 }
 
 void Spilstyring::nulstiller(const std::function<void()>& kommando) {
-    kor([this, &kommando] { m_fortryd->nulstiller(kommando); });
+    koer([this, &kommando] { m_fortryd->nulstiller(kommando); });
 }
 
 void Spilstyring::nytOrd() {
@@ -154,35 +154,35 @@ void Spilstyring::hentTavlix() {
 }
 
 void Spilstyring::gemTavlix() {
-    kor([this] { m_spil->gemSpil(); });
+    koer([this] { m_spil->gemSpil(); });
 }
 
 void Spilstyring::fortryd() {
-    kor([this] { m_fortryd->fortryd(); });
+    koer([this] { m_fortryd->fortryd(); });
 }
 
 void Spilstyring::gentag() {
-    kor([this] { m_fortryd->gentag(); });
+    koer([this] { m_fortryd->gentag(); });
 }
 
 void Spilstyring::skiftGemHentDeltagere() {
-    kor([this] { m_spil->aGemHentDeltagereExecute(); });
+    koer([this] { m_spil->aGemHentDeltagereExecute(); });
 }
 
 void Spilstyring::makeLykkehjulet() {
-    kor([this] { m_spil->makeLykkehjulet(); });
+    koer([this] { m_spil->makeLykkehjulet(); });
 }
 
 void Spilstyring::nulstilHjul() {
-    kor([this] { m_spil->nulstilHjul(); });
+    koer([this] { m_spil->nulstilHjul(); });
 }
 
 void Spilstyring::FormShow() {
-    kor([this] { m_spil->FormShow(); });
+    koer([this] { m_spil->FormShow(); });
 }
 
 void Spilstyring::tik() {
-    kor([this] { m_spil->TimerTimer(); });
+    koer([this] { m_spil->TimerTimer(); });
 }
 
 void Spilstyring::playEvent(int n) {

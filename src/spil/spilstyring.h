@@ -101,7 +101,7 @@ signals:
 
 private:
     // Runs kommando at the command boundary and gives the notices of the state it leaves.
-    void kor(const std::function<void()>& kommando);
+    void koer(const std::function<void()>& kommando);
     void fortrydbar(const std::function<void()>& kommando);
     void nulstiller(const std::function<void()>& kommando);
     void meld(bool alt);

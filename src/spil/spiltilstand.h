@@ -13,7 +13,7 @@
 // the board and the control panel. Taking back a command brings the game back to
 // one of these, so the rules never run again to get there; a field of the game
 // outside this struct would be lost, so there is none.
-struct SpilTilstand {
+struct Spiltilstand {
     static constexpr int maksSpillere = Regler::maksSpillere;
 
     QStringList SLemne;
@@ -57,5 +57,5 @@ struct SpilTilstand {
     bool nytOrdKnap = false;
     bool opgivGetKnap = false;
 
-    bool operator==(const SpilTilstand&) const = default;
+    bool operator==(const Spiltilstand&) const = default;
 };

@@ -13,9 +13,9 @@ struct TavlixOptions;
 
 // The game: players and their points, the words of a topic, the points wheel, the
 // turns and the saved game. It holds every rule; its state, what the board and the
-// control panel show included, is its SpilTilstand. Spilstyring runs the game
+// control panel show included, is its Spiltilstand. Spilstyring runs the game
 // master's commands on it and shows the picture after each.
-class TavlixSpil : public SpilTilstand {
+class TavlixSpil : public Spiltilstand {
 public:
     // The wheel list has 40 positions and 8 visible fields, so its first visible
     // entry never passes 32.
@@ -94,9 +94,9 @@ public:
     bool AretPointEnabled() const { return spillerAntal > 0 && !hjulKoerer; }
 
     // The whole game as a value, and the game brought back to one: every field of a
-    // running game is a field of SpilTilstand.
-    const SpilTilstand& tilstand() const { return *this; }
-    void gendan(const SpilTilstand& t) { static_cast<SpilTilstand&>(*this) = t; }
+    // running game is a field of Spiltilstand.
+    const Spiltilstand& tilstand() const { return *this; }
+    void gendan(const Spiltilstand& t) { static_cast<Spiltilstand&>(*this) = t; }
     // What the board and the control panel show of the game now.
     Tavlebillede billede() const;
 

@@ -11,10 +11,10 @@
 namespace {
 
 // A band that runs from top to bottom through the given colours; stretched sideways.
-QImage lodretBane(int hojde, const QGradientStops& farver) {
-    QImage bane(64, hojde, QImage::Format_RGB32);
+QImage lodretBane(int hoejde, const QGradientStops& farver) {
+    QImage bane(64, hoejde, QImage::Format_RGB32);
     QPainter p(&bane);
-    QLinearGradient g(0, 0, 0, hojde);
+    QLinearGradient g(0, 0, 0, hoejde);
     g.setStops(farver);
     p.fillRect(bane.rect(), g);
     return bane;

@@ -4,25 +4,25 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-BogstavTaster::BogstavTaster(QWidget& vindue, QString bogstaver, std::function<void(int)> spil)
+Bogstavtaster::Bogstavtaster(QWidget& vindue, QString bogstaver, std::function<void(int)> spil)
     : QObject(&vindue), m_vindue(vindue), m_bogstaver(std::move(bogstaver)),
       m_spil(std::move(spil)) {
     // On the application, as the keys go to whichever widget has the focus.
     qApp->installEventFilter(this);
 }
 
-BogstavTaster::~BogstavTaster() {
+Bogstavtaster::~Bogstavtaster() {
     qApp->removeEventFilter(this);
 }
 
-int BogstavTaster::bogstavNr(int key, Qt::KeyboardModifiers modifiers) const {
+int Bogstavtaster::bogstavNr(int key, Qt::KeyboardModifiers modifiers) const {
     if ((modifiers & ~Qt::KeypadModifier) != Qt::AltModifier || key <= 0 || key > 0xffff)
         return -1;
     // Qt's keys of letters are their capitals, Æ, Ø and Å too.
     return int(m_bogstaver.indexOf(QChar(key)));
 }
 
-bool BogstavTaster::eventFilter(QObject* watched, QEvent* event) {
+bool Bogstavtaster::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
     if ((t != QEvent::ShortcutOverride && t != QEvent::KeyPress) || !watched->isWidgetType() ||
         static_cast<QWidget*>(watched)->window() != &m_vindue)

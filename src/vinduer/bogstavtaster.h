@@ -10,12 +10,12 @@ class QWidget;
 // Alt and a letter plays that letter from anywhere in one window, the guess box
 // included: the 29 letters of the keyboard, which the menu bar's own Alt mnemonics
 // would otherwise take (the menus open with F10 or Alt alone instead).
-class BogstavTaster : public QObject {
+class Bogstavtaster : public QObject {
     Q_OBJECT
 public:
     // Bogstaver[i] is played by calling spil(i).
-    BogstavTaster(QWidget& vindue, QString bogstaver, std::function<void(int)> spil);
-    ~BogstavTaster() override;
+    Bogstavtaster(QWidget& vindue, QString bogstaver, std::function<void(int)> spil);
+    ~Bogstavtaster() override;
 
     // The letter of an Alt+key press, or -1: Alt alone, not with Ctrl (AltGr on
     // Windows) or Shift, and a key of one of the letters.

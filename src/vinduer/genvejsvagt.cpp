@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-void GenvejsVagt::beskyt(QWidget* edit) {
-    edit->installEventFilter(new GenvejsVagt(edit));
+void Genvejsvagt::beskyt(QWidget* edit) {
+    edit->installEventFilter(new Genvejsvagt(edit));
 }
 
-bool GenvejsVagt::eventFilter(QObject* watched, QEvent* event) {
+bool Genvejsvagt::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -147,7 +147,7 @@ void Tkontrolform::makeLayout() {
     // A played key shows no letter but keeps its name for a screen reader.
     ordDisplay->SetFasteNavne(taster);
     ordDisplay->installEventFilter(this);
-    new BogstavTaster(*this, Regler::konsonanter + Regler::vokaler,
+    new Bogstavtaster(*this, Regler::konsonanter + Regler::vokaler,
                       [this](int FeltNr) { m_styring.spilBogstav(FeltNr); });
     lay->addWidget(ordDisplay, 0, Qt::AlignHCenter);
 
@@ -180,7 +180,7 @@ void Tkontrolform::makeLayout() {
             &Tkontrolform::HeleBegrebetEditKeyPress);
     connect(HeleBegrebetEdit, &QLineEdit::textChanged, this, &Tkontrolform::visGaet);
     HeleBegrebetEdit->installEventFilter(this);
-    GenvejsVagt::beskyt(HeleBegrebetEdit);
+    Genvejsvagt::beskyt(HeleBegrebetEdit);
     lay->addWidget(HeleBegrebetEdit);
     setCentralWidget(central);
 
@@ -271,7 +271,7 @@ void Tkontrolform::makeActions() {
 
 void Tkontrolform::makeMenu() {
     auto* bar = menuBar();
-    // Alt and a letter plays the letter (BogstavTaster), so the menus' mnemonics work
+    // Alt and a letter plays the letter (Bogstavtaster), so the menus' mnemonics work
     // once the menu bar has the keyboard: after F10 or Alt alone.
     auto menu = [bar](const QString& navn) {
         QMenu* m = bar->addMenu(QLatin1Char('&') + navn);

@@ -28,14 +28,14 @@ namespace {
 
 const QString tahoma = QStringLiteral("Tahoma");
 
-QLineEdit* visningsfelt(QWidget* parent, int hojde) {
+QLineEdit* visningsfelt(QWidget* parent, int hoejde) {
     auto* e = new QLineEdit(parent);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     // A right click gives the board's menu, not the edit box's.
     e->setContextMenuPolicy(Qt::NoContextMenu);
     e->setFont(TavlixFonts::font(tahoma, 32));
-    e->setFixedHeight(hojde);
+    e->setFixedHeight(hoejde);
     return e;
 }
 
@@ -250,9 +250,9 @@ void Tmainform::makeLayout() {
     under->addWidget(pointliste);
 
     PanelBogstaver = new QWidget(this);
-    auto* hojre = new QVBoxLayout(PanelBogstaver);
-    hojre->setContentsMargins(0, 0, 0, 0);
-    hojre->setSpacing(0);
+    auto* hoejre = new QVBoxLayout(PanelBogstaver);
+    hoejre->setContentsMargins(0, 0, 0, 0);
+    hoejre->setSpacing(0);
     Knabber2 = Tavlegitre::overskrift(PanelBogstaver, NytTekst, QStringLiteral("Konsonanter"));
     konsonanter = Tavlegitre::konsonanter(PanelBogstaver, CompoTekst1);
     Knabber3 = Tavlegitre::overskrift(PanelBogstaver, NytTekst, QStringLiteral("Vokaler"));
@@ -285,11 +285,11 @@ void Tmainform::makeLayout() {
     for (QWidget* w : {static_cast<QWidget*>(Knabber2), static_cast<QWidget*>(konsonanter),
                        static_cast<QWidget*>(Knabber3), static_cast<QWidget*>(vokaler),
                        medMargen(Image1), Panel1})
-        hojre->addWidget(w);
-    hojre->addStretch(1);
+        hoejre->addWidget(w);
+    hoejre->addStretch(1);
     for (QWidget* w : {static_cast<QWidget*>(Knabber4), static_cast<QWidget*>(kategoriEdit),
                        medMargen(Image4), Panel2})
-        hojre->addWidget(w);
+        hoejre->addWidget(w);
     under->addWidget(PanelBogstaver, 1);
     tilgaengelighed();
 }

@@ -57,11 +57,11 @@ QString skaermNavn(const QScreen* s) {
 
 } // namespace
 
-TavleSkaerm::TavleSkaerm(QWidget& board, QWidget& flade, QWidget& panel, const QString& optDir)
+Tavleskaerm::Tavleskaerm(QWidget& board, QWidget& flade, QWidget& panel, const QString& optDir)
     : m_board(board), m_flade(flade), m_panel(panel),
       m_fil(optDir + QStringLiteral("/Tavleskaerm.txt")) {
     m_menu = new QMenu(QStringLiteral("&Tavle på skærm"), &board);
-    connect(m_menu, &QMenu::aboutToShow, this, &TavleSkaerm::fyldMenu);
+    connect(m_menu, &QMenu::aboutToShow, this, &Tavleskaerm::fyldMenu);
     m_iVindue = new QAction(QStringLiteral("&I et vindue"), this);
     m_iVindue->setCheckable(true);
     // The menu shows the key; the shortcuts below, on both windows, take it, as F11
@@ -76,17 +76,17 @@ TavleSkaerm::TavleSkaerm(QWidget& board, QWidget& flade, QWidget& panel, const Q
         connect(escape, &QShortcut::activated, this, [this] { vaelg(nullptr); });
         m_escape.append(escape);
         auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), w);
-        connect(f11, &QShortcut::activated, this, &TavleSkaerm::skift);
+        connect(f11, &QShortcut::activated, this, &Tavleskaerm::skift);
     }
-    connect(qApp, &QGuiApplication::screenRemoved, this, &TavleSkaerm::skaermFjernet);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &Tavleskaerm::skaermFjernet);
 }
 
-TavleSkaerm::~TavleSkaerm() {
+Tavleskaerm::~Tavleskaerm() {
     // The surface belongs to the board, not to the scene.
     udAfVisning();
 }
 
-void TavleSkaerm::fyldMenu() {
+void Tavleskaerm::fyldMenu() {
     m_menu->clear();
     m_iVindue->setChecked(!m_skaerm);
     m_menu->addAction(m_iVindue);
@@ -111,7 +111,7 @@ void TavleSkaerm::fyldMenu() {
     }
 }
 
-void TavleSkaerm::vaelg(QScreen* screen) {
+void Tavleskaerm::vaelg(QScreen* screen) {
     if (screen && screen != m_panel.screen()) {
         if (!visPaa(screen)) {
             tilVindue();
@@ -130,7 +130,7 @@ void TavleSkaerm::vaelg(QScreen* screen) {
     }
 }
 
-void TavleSkaerm::husk(const QString& navn) {
+void Tavleskaerm::husk(const QString& navn) {
     if (navn.isEmpty()) {
         if (QFileInfo::exists(m_fil) && !QFile::remove(m_fil))
             throw TavlixError(QStringLiteral("Filen \"%1\" kan ikke slettes.").arg(m_fil));
@@ -139,7 +139,7 @@ void TavleSkaerm::husk(const QString& navn) {
     TextFile::write(m_fil, {navn});
 }
 
-void TavleSkaerm::genopret() {
+void Tavleskaerm::genopret() {
     if (!QFileInfo(m_fil).isFile())
         return;
     QStringList linjer;
@@ -154,7 +154,7 @@ void TavleSkaerm::genopret() {
             visPaa(s);
 }
 
-void TavleSkaerm::skift() {
+void Tavleskaerm::skift() {
     if (m_skaerm) {
         vaelg(nullptr);
         return;
@@ -173,7 +173,7 @@ void TavleSkaerm::skift() {
     vaelg(maal);
 }
 
-bool TavleSkaerm::kanVisesPaa(const QScreen* screen) const {
+bool Tavleskaerm::kanVisesPaa(const QScreen* screen) const {
     QScreen* panelets = m_panel.screen();
     if (!screen || !panelets || screen == panelets)
         return true;
@@ -182,7 +182,7 @@ bool TavleSkaerm::kanVisesPaa(const QScreen* screen) const {
            !screen->geometry().intersects(panelets->geometry());
 }
 
-void TavleSkaerm::tilpas(const QRect& omraade, const QSize& ramme) {
+void Tavleskaerm::tilpas(const QRect& omraade, const QSize& ramme) {
     if (m_view)
         return;
     const QSize tavle = m_board.size();
@@ -196,7 +196,7 @@ void TavleSkaerm::tilpas(const QRect& omraade, const QSize& ramme) {
     m_board.setFixedSize(m_tilpasset);
 }
 
-void TavleSkaerm::iVisning() {
+void Tavleskaerm::iVisning() {
     if (m_view)
         return;
     m_min = m_board.minimumSize();
@@ -214,7 +214,7 @@ void TavleSkaerm::iVisning() {
     m_board.layout()->addWidget(m_view);
 }
 
-void TavleSkaerm::udAfVisning() {
+void Tavleskaerm::udAfVisning() {
     if (!m_view)
         return;
     m_proxy->setWidget(nullptr);
@@ -232,7 +232,7 @@ void TavleSkaerm::udAfVisning() {
     m_tilpasset = QSize();
 }
 
-bool TavleSkaerm::visPaa(QScreen* screen) {
+bool Tavleskaerm::visPaa(QScreen* screen) {
     if (!screen || !kanVisesPaa(screen))
         return false;
     if (!m_skaerm) {
@@ -255,7 +255,7 @@ bool TavleSkaerm::visPaa(QScreen* screen) {
     return true;
 }
 
-void TavleSkaerm::tilVindue() {
+void Tavleskaerm::tilVindue() {
     if (!m_skaerm)
         return;
     m_skaerm = nullptr;
@@ -279,15 +279,15 @@ void TavleSkaerm::tilVindue() {
     m_panel.raise();
 }
 
-void TavleSkaerm::skaermFjernet(QScreen* screen) {
+void Tavleskaerm::skaermFjernet(QScreen* screen) {
     if (screen && screen == m_skaerm)
         tilVindue();
 }
 
-QPoint TavleSkaerm::vinduesPlads() const {
+QPoint Tavleskaerm::vinduesPlads() const {
     return m_skaerm ? m_vinduesPos : m_board.pos();
 }
 
-double TavleSkaerm::skala() const {
+double Tavleskaerm::skala() const {
     return m_view ? m_view->transform().m11() : 1.0;
 }

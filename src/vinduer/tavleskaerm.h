@@ -18,13 +18,13 @@ class QShortcut;
 // screen with its drawn surface scaled uniformly to fill it, and back as a window.
 // The chosen screen is remembered by name in a small file beside the options. On a
 // screen smaller than the board the window shows the surface scaled down to fit.
-class TavleSkaerm : public QObject {
+class Tavleskaerm : public QObject {
     Q_OBJECT
 
 public:
     // flade is the board's whole surface, the only widget of the board's layout.
-    TavleSkaerm(QWidget& board, QWidget& flade, QWidget& panel, const QString& optDir);
-    ~TavleSkaerm() override;
+    Tavleskaerm(QWidget& board, QWidget& flade, QWidget& panel, const QString& optDir);
+    ~Tavleskaerm() override;
 
     // Lists the screens; choosing one other than the panel's shows the board there.
     QMenu* menu() const { return m_menu; }

@@ -30,7 +30,7 @@ class TstHjaelpesider : public QObject {
     Q_OBJECT
 
     const QString rod = QStringLiteral(TAVLIX_HJAELP_KILDE);
-    StrukturModel m;
+    Strukturmodel m;
 
     static QByteArray laes(const QString& sti) {
         QFile f(sti);
@@ -109,7 +109,7 @@ private slots:
     void withoutWebModule() {
         QTemporaryDir dir;
         Tinfoform::setWebModul(dir.filePath("tavlix_webview"));
-        UrlHistorik historik;
+        Urlhistorik historik;
         Tinfoform info(dir.path(), dir.path(), historik);
         Browser browser;
         QDesktopServices::setUrlHandler("https", &browser, "open");

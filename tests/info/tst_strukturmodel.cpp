@@ -34,13 +34,13 @@ class TstStrukturModel : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    StrukturModel m;
+    Strukturmodel m;
 
     // A fresh model on the files of dir, with the structure file holding bytes.
     void hent(const QByteArray& struktur, bool dataOn = true) {
         QFile::remove(dir.filePath("data.txt"));
         skriv(dir.filePath("struktur.txt"), struktur);
-        m = StrukturModel();
+        m = Strukturmodel();
         m.Strukturfile = dir.filePath("struktur.txt");
         m.Datafile = dir.filePath("data.txt");
         m.Infomappe = dir.path() + '/';
@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, fejl);
         skriv(dir.filePath("struktur.txt"), fil);
         QFile::remove(dir.filePath("data.txt"));
-        m = StrukturModel();
+        m = Strukturmodel();
         m.Strukturfile = dir.filePath("struktur.txt");
         m.Datafile = dir.filePath("data.txt");
         m.DataOn = true;
@@ -106,7 +106,7 @@ private slots:
     }
 
     void missingFiles() {
-        m = StrukturModel();
+        m = Strukturmodel();
         m.Strukturfile = dir.filePath("findes-ikke.txt");
         m.Modified = true;
         QVERIFY(!m.HentStruktur());
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath("D.html"))); // a grandchild's page stays
         QVERIFY(QFile::exists(dir.filePath("A.html")));
         QVERIFY(QFile::exists(dir.filePath("xdg/Trash/files/B.html"))); // restorable
-        QVERIFY(!StrukturModel::FileDeleteRB(dir.filePath("B.html")));
+        QVERIFY(!Strukturmodel::FileDeleteRB(dir.filePath("B.html")));
     }
 
     void drag() {

@@ -16,7 +16,7 @@
 namespace {
 
 // "A B* C": the pages, the current one starred.
-QString tegn(const UrlHistorik& h) {
+QString tegn(const Urlhistorik& h) {
     QStringList dele;
     for (int i = 0; i < h.antal(); ++i)
         dele.append(h.sider()[i] + (i == h.urlIndex() ? "*" : ""));
@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, knapper);
         QFETCH(QString, status);
         QTemporaryDir dir;
-        UrlHistorik h;
+        Urlhistorik h;
         Tinfoform info(dir.path(), dir.path(), h);
         Turlform urlform(h);
         info.setUrlform(&urlform);
@@ -133,7 +133,7 @@ private slots:
 
     void anotherStructureEmptiesHistory() {
         QTemporaryDir dir;
-        UrlHistorik h;
+        Urlhistorik h;
         Tinfoform info(dir.path(), dir.path(), h);
         h.besoeg("A");
         h.besoeg("B");
@@ -151,7 +151,7 @@ private slots:
     // shows its first page at once, without the web engine.
     void firstShowing() {
         QTemporaryDir dir;
-        UrlHistorik h;
+        Urlhistorik h;
         Tinfoform info(dir.path(), dir.path(), h);
         QVERIFY(!QFile::exists(dir.filePath("Struktur/tavlix")));
         info.show();
@@ -169,7 +169,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir().mkpath(dir.filePath("Struktur/tavlix")));
         TextFile::write(dir.filePath("Struktur/tavlix/struktur.txt"), {"Egen"});
-        UrlHistorik h;
+        Urlhistorik h;
         Tinfoform info(dir.path(), dir.path(), h);
         info.show();
         QCOMPARE(QDir(dir.filePath("Struktur/tavlix")).entryList(QDir::Files),
@@ -197,7 +197,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(fil);
         }
-        UrlHistorik h;
+        Urlhistorik h;
         Tinfoform info(dir.path(), dir.path(), h);
         const QPoint midt =
             QGuiApplication::primaryScreen()->availableGeometry().center() - info.rect().center();

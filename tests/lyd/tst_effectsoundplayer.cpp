@@ -246,7 +246,7 @@ private slots:
     void moduleGetsWhatCameBefore() {
         SoundLog log;
         int laget = 0;
-        LydModul lyd([&log, &laget](QString&) {
+        Lydmodul lyd([&log, &laget](QString&) {
             ++laget;
             return std::make_unique<RecordingPlayer>(log);
         });
@@ -267,13 +267,13 @@ private slots:
     }
 
     void withoutModuleEverySoundBeeps() {
-        struct TaelBip : LydModul {
-            using LydModul::LydModul;
+        struct TaelBip : Lydmodul {
+            using Lydmodul::Lydmodul;
             int bip = 0;
             void beep() override { ++bip; }
         };
         TaelBip lyd([](QString& fejl) {
-            return LydModul::fraModul(QStringLiteral("/findes/ikke/tavlix_lyd"), fejl);
+            return Lydmodul::fraModul(QStringLiteral("/findes/ikke/tavlix_lyd"), fejl);
         });
         QTest::ignoreMessage(
             QtWarningMsg, "Lydene kan ikke afspilles. Modulet \"tavlix_lyd\" kunne ikke indlæses.");
@@ -286,7 +286,7 @@ private slots:
     // The program's own module is built and found beside it.
     void theProgramsModuleLoads() {
         QString fejl;
-        QVERIFY2(LydModul::fraModul(Modul::sti(QStringLiteral("tavlix_lyd")), fejl),
+        QVERIFY2(Lydmodul::fraModul(Modul::sti(QStringLiteral("tavlix_lyd")), fejl),
                  qPrintable(fejl));
     }
 };

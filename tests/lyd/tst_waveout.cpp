@@ -80,7 +80,7 @@ private slots:
         clock.start();
         QString fejl;
         std::unique_ptr<SoundPlayer> player =
-            LydModul::fraModul(Modul::sti(QStringLiteral("tavlix_lyd")), fejl);
+            Lydmodul::fraModul(Modul::sti(QStringLiteral("tavlix_lyd")), fejl);
         QVERIFY2(player, qPrintable(fejl));
         player->setVolume(0.1);
         player->keepLoaded({path});

@@ -35,7 +35,7 @@ private slots:
         int clicks = 0;
         QList<bool> ended;
         connect(&button, &QPushButton::clicked, this, [&] {
-            ended << Kommando::kor(&button, [&] {
+            ended << Kommando::koer(&button, [&] {
                 steps << QString("start %1").arg(++clicks);
                 if (clicks == 1) {
                     if (tavlixError)

@@ -93,7 +93,7 @@ struct SpilFixture {
 };
 
 // The word board's texts in its current fields, "." for an empty field.
-inline QString ordTavle(const SpilTilstand& s) {
+inline QString ordTavle(const Spiltilstand& s) {
     QString t;
     for (int i = 0; i < s.display.antalFelter; ++i)
         t += s.display.felter.at(i).isEmpty() ? QStringLiteral(".") : s.display.felter.at(i);

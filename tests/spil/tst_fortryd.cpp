@@ -150,7 +150,7 @@ void TestFortryd::kommando() {
     stil(f, fortryd, situation);
     const int trin = fortryd.antalTrin();
     b.heleBegrebet = gaet; // typed by the game master
-    const SpilTilstand foer = s.tilstand();
+    const Spiltilstand foer = s.tilstand();
     const Tavlebillede billedeFoer = s.billede();
 
     fortryd.fortrydbar([&] { kommando(s); });
@@ -161,7 +161,7 @@ void TestFortryd::kommando() {
         QVERIFY(!fortryd.fortryd());
         f.drej();
     }
-    const SpilTilstand efter = s.tilstand();
+    const Spiltilstand efter = s.tilstand();
     const QString gaetEfter = b.heleBegrebet;
     QVERIFY(fortryd.kanFortryde());
     QVERIFY(!fortryd.kanGentage());
@@ -188,7 +188,7 @@ void TestFortryd::kommando() {
         QVERIFY(!fortryd.kanGentage());
         f.drej();
     }
-    const SpilTilstand foerGentag = s.tilstand();
+    const Spiltilstand foerGentag = s.tilstand();
     b.heleBegrebet = "skrevet siden";
     b.lyde.clear();
     QVERIFY(fortryd.gentag());
@@ -215,13 +215,13 @@ void TestFortryd::overOrd() {
     fortryd.fortrydbar([&] { s.ordDisplayMus(tastN); });
     f.drej();
     b.heleBegrebet = "banan";
-    const SpilTilstand foerGaet = s.tilstand();
+    const Spiltilstand foerGaet = s.tilstand();
     fortryd.fortrydbar([&] { s.gaetBegrebet(b.heleBegrebet); });
     QCOMPARE(ordTavle(s), "BANAN");
     QCOMPARE(s.deltagerSkema.felter[5], "1500");
-    const SpilTilstand foerNytOrd = s.tilstand();
+    const Spiltilstand foerNytOrd = s.tilstand();
     kiwiMedK(f, fortryd);
-    const SpilTilstand kiwi = s.tilstand();
+    const Spiltilstand kiwi = s.tilstand();
     QCOMPARE(fortryd.antalTrin(), 4);
 
     QVERIFY(fortryd.fortryd());

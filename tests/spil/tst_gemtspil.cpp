@@ -172,7 +172,7 @@ void TestGemtSpil::ugyldig() {
         fil[linje - 1] = tekst;
     TextFile::write(f.spil->gemHentFilnavn, fil);
     const RecordingBoard foer = f.board;
-    const SpilTilstand foerSpil = f.spil->tilstand();
+    const Spiltilstand foerSpil = f.spil->tilstand();
     const auto point = f.spil->SpillerPoint;
     f.spil->hentSpil();
 

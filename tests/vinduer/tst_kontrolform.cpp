@@ -219,7 +219,7 @@ void TstKontrolform::menuer() {
     QCOMPARE(k.mEgenskaber->statusTip(), QString("Lyd og designegenskaber"));
     // Every entry of every menu, submenus and the board's menu too, has a letter of its
     // own for the keyboard.
-    emit f.v->tavleSkaerm->menu()->aboutToShow();
+    emit f.v->tavleskaerm->menu()->aboutToShow();
     QList<QList<QAction*>> menuer{k.menuBar()->actions(), f.m().actions()};
     for (QAction* top : k.menuBar()->actions()) {
         menuer << top->menu()->actions();

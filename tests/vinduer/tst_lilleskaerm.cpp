@@ -23,7 +23,7 @@ class TstLilleskaerm : public QObject {
     // The board is a window that shows its whole surface, scaled down to fit the
     // laptop's free area with its proportions kept.
     static void tilpasset(VinduerFixture& f) {
-        const TavleSkaerm& t = *f.v->tavleSkaerm;
+        const Tavleskaerm& t = *f.v->tavleskaerm;
         const QSize omraade = skaerm("Laptop")->availableGeometry().size();
         QVERIFY(!f.m().isFullScreen());
         QVERIFY(t.skala() < 1);
@@ -60,7 +60,7 @@ private slots:
         const QLineEdit* tur = f.m().turEdit;
         const int turKolonne = tur->mapTo(f.m().flade, QPoint(tur->width(), 0)).x();
         QVERIFY(f.k().frameGeometry().left() >=
-                f.m().geometry().left() + qCeil(turKolonne * f.v->tavleSkaerm->skala()));
+                f.m().geometry().left() + qCeil(turKolonne * f.v->tavleskaerm->skala()));
     }
 
     // A remembered place still counts; the board is fitted there too.
@@ -90,7 +90,7 @@ private slots:
     void fuldSkaermOgTilbage() {
         VinduerFixture f;
         f.start();
-        TavleSkaerm& t = *f.v->tavleSkaerm;
+        Tavleskaerm& t = *f.v->tavleskaerm;
         const QRect vindue = f.m().geometry();
         t.vaelg(skaerm("Projektor"));
         QTRY_COMPARE(f.m().geometry(), skaerm("Projektor")->geometry());

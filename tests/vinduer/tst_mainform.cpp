@@ -178,7 +178,7 @@ void TstMainform::skrifter_data() {
     QTest::addColumn<QString>("familie");
     QTest::addColumn<int>("px");
     QTest::addColumn<int>("bredde");
-    QTest::addColumn<int>("hojde");
+    QTest::addColumn<int>("hoejde");
     // A letter in a word board field (34 x 44 with a one-pixel frame), a key of the
     // keyboard, a name on the scoreboard.
     QTest::newRow("Arial 32") << "Arial" << 32 << 32 << 42;
@@ -192,11 +192,11 @@ void TstMainform::skrifter() {
     QFETCH(QString, familie);
     QFETCH(int, px);
     QFETCH(int, bredde);
-    QFETCH(int, hojde);
+    QFETCH(int, hoejde);
     const QFontMetrics fm(TavlixFonts::font(familie, px));
     for (const QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÆØÅ"))
         QVERIFY2(fm.horizontalAdvance(c) <= bredde, qPrintable(QString(c)));
-    QVERIFY(fm.height() <= hojde);
+    QVERIFY(fm.height() <= hoejde);
 #ifdef Q_OS_WIN
     // Windows has the designed faces: they are drawn themselves.
     if (!QFontDatabase::hasFamily(familie))

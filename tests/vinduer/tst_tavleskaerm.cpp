@@ -23,7 +23,7 @@ class TstTavleskaerm : public QObject {
     static void start(VinduerFixture& f) {
         f.skrivOptions(VinduerFixture::testOptions());
         f.start();
-        QVERIFY(f.v->tavleSkaerm);
+        QVERIFY(f.v->tavleskaerm);
     }
 
 private slots:
@@ -39,7 +39,7 @@ private slots:
         VinduerFixture f;
         start(f);
         QCOMPARE(f.k().screen()->name(), QString("Panel"));
-        QMenu* m = f.v->tavleSkaerm->menu();
+        QMenu* m = f.v->tavleskaerm->menu();
         QCOMPARE(m->title(), QString("&Tavle på skærm"));
         QVERIFY(f.k().mTavlix->actions().contains(m->menuAction()));
         QVERIFY(f.m().actions().contains(m->menuAction()));
@@ -59,7 +59,7 @@ private slots:
     void fuldSkaermOgTilbage() {
         VinduerFixture f;
         start(f);
-        TavleSkaerm& t = *f.v->tavleSkaerm;
+        Tavleskaerm& t = *f.v->tavleskaerm;
         const QRect vindue = f.m().geometry();
         const QSize flade = f.m().flade->size();
 
@@ -98,7 +98,7 @@ private slots:
     void skaermFjernet() {
         VinduerFixture f;
         start(f);
-        TavleSkaerm& t = *f.v->tavleSkaerm;
+        Tavleskaerm& t = *f.v->tavleskaerm;
         t.vaelg(projektor());
         QTRY_VERIFY(f.m().isFullScreen());
         t.skaermFjernet(projektor());
@@ -125,7 +125,7 @@ private slots:
         TextFile::write(f.sti("Deltagere", "Hold.txt"), {"Anna", "Bo"});
         QVERIFY(f.spil().indlaesDeltagere(f.sti("Deltagere", "Hold.txt")));
         if (fuldSkaerm) {
-            f.v->tavleSkaerm->vaelg(projektor());
+            f.v->tavleskaerm->vaelg(projektor());
             QTRY_VERIFY(f.m().isFullScreen());
         }
         const QRect panelets = f.k().screen()->geometry();
@@ -180,7 +180,7 @@ private slots:
         });
         f.start();
         QTRY_VERIFY(vist.isValid());
-        QCOMPARE(f.v->tavleSkaerm->skaerm(), projektor());
+        QCOMPARE(f.v->tavleskaerm->skaerm(), projektor());
         QVERIFY2(f.k().screen()->geometry().contains(vist.center()),
                  qPrintable(QString("%1,%2").arg(vist.x()).arg(vist.y())));
     }
@@ -190,7 +190,7 @@ private slots:
     void genvejeFraPanelet() {
         VinduerFixture f;
         start(f);
-        TavleSkaerm& t = *f.v->tavleSkaerm;
+        Tavleskaerm& t = *f.v->tavleskaerm;
         emit t.menu()->aboutToShow();
         QAction* iVindue = t.menu()->actions().first();
         QCOMPARE(iVindue->text(), QString("&I et vindue"));
@@ -215,7 +215,7 @@ private slots:
             QSKIP("Needs two separate desktops (adskilteskaerme.json)");
         VinduerFixture f;
         start(f);
-        TavleSkaerm& t = *f.v->tavleSkaerm;
+        Tavleskaerm& t = *f.v->tavleskaerm;
         QCOMPARE(f.k().screen()->name(), QString("Panel"));
         QVERIFY(!t.kanVisesPaa(projektor()));
         t.vaelg(projektor());
@@ -241,7 +241,7 @@ private slots:
         const QPoint plads(150, 60);
         f.m().move(plads);
         QTRY_COMPARE(f.m().pos(), plads);
-        f.v->tavleSkaerm->vaelg(projektor());
+        f.v->tavleskaerm->vaelg(projektor());
         QTRY_VERIFY(f.m().isFullScreen());
         QVERIFY(f.m().close());
         f.v.reset();
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(QPoint(o.mainLeft, o.mainTop), plads);
 
         f.start();
-        QCOMPARE(f.v->tavleSkaerm->skaerm(), projektor());
+        QCOMPARE(f.v->tavleskaerm->skaerm(), projektor());
         QTRY_VERIFY(f.m().isFullScreen());
         QTest::keyClick(&f.k(), Qt::Key_Escape);
         QTRY_VERIFY(!f.m().isFullScreen());
@@ -262,7 +262,7 @@ private slots:
         VinduerFixture f;
         TextFile::write(f.sti("Options", "Tavleskaerm.txt"), {"Projektor"});
         start(f);
-        QCOMPARE(f.v->tavleSkaerm->skaerm(), projektor());
+        QCOMPARE(f.v->tavleskaerm->skaerm(), projektor());
         QTRY_COMPARE(f.m().geometry(), projektor()->geometry());
     }
 };

@@ -40,7 +40,7 @@ class TstInfoWeb : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    UrlHistorik historik;
+    Urlhistorik historik;
     std::unique_ptr<Tinfoform> info;
     QList<QUrl> navigationer;
 
@@ -173,7 +173,7 @@ private slots:
     // browser; the help pages show as ever.
     void searchWithoutEngine() {
         qputenv("QTWEBENGINE_PROCESS_PATH", "/findes/ikke/QtWebEngineProcess");
-        UrlHistorik h;
+        Urlhistorik h;
         Tinfoform uden(dir.path(), dir.path(), h);
         QList<QUrl> browser;
         uden.tilladNavigation = [&browser](const QUrl& url) {
