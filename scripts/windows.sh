@@ -243,9 +243,10 @@ case "${1:-all}" in
         tavlix_install_packages "${TAVLIX_WIN_PACKAGES[@]}"
         win_build_qt
         win_build
-        win_test
         win_stage
         win_package
+        # Last, so the installer is made even while tests fail under Wine.
+        win_test
         ;;
     qt)
         tavlix_install_packages "${TAVLIX_WIN_PACKAGES[@]}"
