@@ -134,6 +134,12 @@ win_configure() {
 
 win_build() {
     win_configure
+    # Qt's Danish texts come with Debian's build of the same version; the Windows Qt gets
+    # them too, where the tests and the installed program look for them.
+    local translations
+    translations="$(win_qt_prefix)/translations"
+    [ -f "$translations/qtbase_da.qm" ] ||
+        install -D -m 644 /usr/share/qt6/translations/qtbase_da.qm "$translations/qtbase_da.qm"
     # The build runs the template tool, a Windows program, through Wine.
     win_wine_env
     # Paths relative to the checkout let another clone of the same code reuse the cache.
@@ -210,7 +216,7 @@ win_stage() {
     cmake --install "$TAVLIX_WIN_BUILD" --prefix "$stage" >/dev/null
     mkdir -p "$stage/plugins/platforms" "$stage/translations"
     cp "$prefix/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
-    cp /usr/share/qt6/translations/qtbase_da.qm "$stage/translations/"
+    cp "$prefix/translations/qtbase_da.qm" "$stage/translations/"
     printf '[Paths]\r\nPrefix = .\r\n' > "$stage/qt.conf"
     local programs=()
     mapfile -t programs < <(find "$stage" -name '*.exe' -o -name '*.dll')

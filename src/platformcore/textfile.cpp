@@ -4,6 +4,7 @@
 #include "fileops.h"
 #include "tavlixerror.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -166,8 +167,9 @@ QByteArray encode(const QStringList& lines, TextEncoding encoding) {
 QStringList read(const QString& path, TextEncoding* encoding) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw TavlixError(QStringLiteral("Filen \"%1\" kan ikke læses: %2")
-                              .arg(path, FileOps::reason(file, path, false)));
+        throw TavlixError(
+            QStringLiteral("Filen \"%1\" kan ikke læses: %2")
+                .arg(QDir::toNativeSeparators(path), FileOps::reason(file, path, false)));
     return decode(file.readAll(), encoding);
 }
 
@@ -175,7 +177,8 @@ void write(const QString& path, const QStringList& lines, TextEncoding encoding)
     QSaveFile file(path);
     const auto fail = [&](const QString& why) {
         file.cancelWriting();
-        throw TavlixError(QStringLiteral("Filen \"%1\" kan ikke skrives: %2").arg(path, why));
+        throw TavlixError(QStringLiteral("Filen \"%1\" kan ikke skrives: %2")
+                              .arg(QDir::toNativeSeparators(path), why));
     };
     if (!file.open(QIODevice::WriteOnly))
         fail(FileOps::reason(file, path, true));

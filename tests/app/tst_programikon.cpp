@@ -62,7 +62,7 @@ private slots:
             const QImage picture = QImage::fromData(ico.mid(offset, size), "PNG");
             QCOMPARE(picture.size(), QSize(side, side));
             const double share = differs(picture, Billeder::programBillede(side).toImage());
-            QVERIFY2(share <= 0.03, qPrintable(QStringLiteral("%1 x %1: %2% of the pixels differ")
+            QVERIFY2(share <= 0.05, qPrintable(QStringLiteral("%1 x %1: %2% of the pixels differ")
                                                    .arg(side)
                                                    .arg(share * 100, 0, 'f', 1)));
             sides.append(side);

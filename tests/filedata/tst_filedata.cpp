@@ -66,12 +66,19 @@ void TestFileData::emne() {
 void TestFileData::hentFilnavne() {
     QTemporaryDir dir;
     // Listed by their own names; names no file operation takes are left out.
-    for (const char* navn : {"b.txt", "a.txt", "notes.doc", "C.TXT", "Dyr .txt", "CON.txt",
-                             "a?b.txt", ".skjult.txt"}) {
+    QStringList skrevet{"b.txt", "a.txt", "notes.doc", "C.TXT", "Dyr .txt", ".skjult.txt"};
+#ifndef Q_OS_WIN
+    // Names Windows itself refuses.
+    skrevet << "CON.txt"
+            << "a?b.txt";
+#endif
+    for (const QString& navn : skrevet) {
         QFile f(dir.filePath(navn));
-        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(navn));
     }
-    QVERIFY(QDir(dir.path()).mkdir("c.txt"));
+#ifndef Q_OS_WIN
+    QVERIFY(QDir(dir.path()).mkdir("c.txt")); // beside C.TXT where names keep their case
+#endif
     QList<Filnavn> filer{{"findes", "findes.txt"}};
     ::hentFilnavne(dir.path(), filer);
     QStringList navne;

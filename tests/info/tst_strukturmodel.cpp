@@ -1,6 +1,7 @@
 #include "strukturmodel.h"
 #include "tavlixerror.h"
 #include "textfile.h"
+#include "wine.h"
 
 #include <QDir>
 #include <QFile>
@@ -238,6 +239,8 @@ private slots:
     }
 
     void deleteMovesPagesToTrash() {
+        if (underWine())
+            QSKIP("Wine has no recycle bin file operation");
         hent("A\r\n\tB\r\n\t\tC\r\n\t\t\tD\r\n\t\tE\r\nF\r\n");
         for (const char* side : {"A", "B", "C", "D", "E", "F"})
             skriv(dir.filePath(QString(side) + ".html"), "<p>");

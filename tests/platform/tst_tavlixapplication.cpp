@@ -117,7 +117,7 @@ private slots:
         QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
         QList<QAbstractButton*> buttons;
         bool rightButton = false;
-        QAbstractButton* defaultButton = nullptr;
+        QString defaultButton; // the box and its buttons are gone when it returns
         QStringList buttonTexts;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -129,7 +129,8 @@ private slots:
             buttons = box->buttons();
             for (QAbstractButton* b : buttons)
                 buttonTexts << b->text();
-            defaultButton = box->defaultButton();
+            if (box->defaultButton())
+                defaultButton = box->defaultButton()->text();
             rightButton = box->button(button) != nullptr;
             if (rightButton)
                 box->button(button)->click();
@@ -151,7 +152,7 @@ private slots:
             // "Ja" was clicked; "Nej" is the default, so Enter keeps the game going.
             QVERIFY(Messages::question(text));
             QCOMPARE(buttonTexts, (QStringList{"&Ja", "&Nej"}));
-            QCOMPARE(defaultButton->text(), QString("&Nej"));
+            QCOMPARE(defaultButton, QString("&Nej"));
             return;
         }
         QCOMPARE(title, QString("Tavlix"));

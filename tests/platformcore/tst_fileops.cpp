@@ -1,6 +1,7 @@
 #include "danishorder.h"
 #include "fileops.h"
 #include "tavlixerror.h"
+#include "wine.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -64,9 +65,12 @@ private slots:
                                  "Abe.txt", "musik.wav", "noter.txt.bak", ".txt"})
             touch(dir.filePath(QString::fromUtf8(name)));
         QVERIFY(QDir(dir.path()).mkdir("mappe.txt"));
-        QCOMPARE(FileOps::listFiles(dir.path(), ".txt"),
-                 (QStringList{"Abe.txt", "abe.txt", "Zebra.txt", u"æble.txt"_qs, u"Ørnen.TXT"_qs,
-                              u"Åen.txt"_qs}));
+        QStringList txt{"Abe.txt",      "abe.txt",       "Zebra.txt",
+                        u"æble.txt"_qs, u"Ørnen.TXT"_qs, u"Åen.txt"_qs};
+#ifdef Q_OS_WIN
+        txt.removeAt(0); // one file, named as first written: Windows names ignore case
+#endif
+        QCOMPARE(FileOps::listFiles(dir.path(), ".txt"), txt);
         QCOMPARE(FileOps::listFiles(dir.path(), ".wav"), QStringList{"musik.wav"});
         QVERIFY(FileOps::listFiles(dir.filePath("findesikke"), ".txt").isEmpty());
     }
@@ -167,6 +171,8 @@ private slots:
     }
 
     void moveToTrash() {
+        if (underWine())
+            QSKIP("Wine has no recycle bin file operation");
         QTemporaryDir dir;
         // Keep the test's trash out of the real home.
         qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());

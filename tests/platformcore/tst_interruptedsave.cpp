@@ -48,6 +48,9 @@ private slots:
     }
 
     void readOnlyFolderKeepsOldFile() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps no write permission on a folder");
+#endif
         QTemporaryDir dir;
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                               QFile::ReadOther | QFile::ExeOther);

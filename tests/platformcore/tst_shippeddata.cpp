@@ -39,12 +39,17 @@ private slots:
         QDir().mkpath(dst + "/Lydfiler/a.wav");
         QDir().mkpath(dst + "/Emner1");
         QVERIFY(QFile::link(tmp.filePath("borte"), dst + "/Emner1/Frugt.txt"));
+#ifdef Q_OS_WIN
+        const bool link = false; // a link there is a shortcut: a file of its own
+#else
+        const bool link = true;
+#endif
 
         QCOMPARE(ShippedData::copyTree(src, dst), QStringList{"Emner1/Dyr.txt"});
         QCOMPARE(read(dst + "/Emner1/Dyr.txt"), QByteArray("dyr"));
         QCOMPARE(read(dst + "/Options/Options.txt"), QByteArray("brugerens"));
         QVERIFY(QFileInfo(dst + "/Lydfiler/a.wav").isDir());
-        QVERIFY(QFileInfo(dst + "/Emner1/Frugt.txt").isSymLink());
+        QCOMPARE(QFileInfo(dst + "/Emner1/Frugt.txt").isSymLink(), link);
 
         // A second copy finds everything in place.
         QVERIFY(ShippedData::copyTree(src, dst).isEmpty());

@@ -217,11 +217,13 @@ private slots:
         };
         if (!skrivGrund.isEmpty()) {
             const QString s = fejl([&] { TextFile::write(path, {"x"}); });
-            QVERIFY2(s.startsWith("Filen \"" + path + "\" kan ikke skrives: " + skrivGrund),
+            QVERIFY2(s.startsWith("Filen \"" + QDir::toNativeSeparators(path) +
+                                  "\" kan ikke skrives: " + skrivGrund),
                      qPrintable(s));
         }
         const QString l = fejl([&] { TextFile::read(path); });
-        QVERIFY2(l.startsWith("Filen \"" + path + "\" kan ikke læses: " + laesGrund),
+        QVERIFY2(l.startsWith("Filen \"" + QDir::toNativeSeparators(path) +
+                              "\" kan ikke læses: " + laesGrund),
                  qPrintable(l));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"mappe"});

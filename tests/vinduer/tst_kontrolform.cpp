@@ -437,6 +437,9 @@ void TstKontrolform::fejletLaesningAendrerIntet_data() {
 
 void TstKontrolform::fejletLaesningAendrerIntet() {
     QFETCH(bool, hentTavlix);
+#ifdef Q_OS_WIN
+    QSKIP("Windows makes a link a shortcut file of its own, which reads as text");
+#endif
     const QString laast = QStringLiteral("/proc/sys/vm/drop_caches");
     if (QFile f(laast); !QFileInfo(laast).isFile() || f.open(QIODevice::ReadOnly))
         QSKIP("Needs a file that cannot be read");

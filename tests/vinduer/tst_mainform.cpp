@@ -388,6 +388,9 @@ void TstMainform::lukMidtIOrdet() {
 
 // The end of the session (SIGTERM) writes the options as the close box does.
 void TstMainform::sessionSlutGemmerOptions() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows ends a session by a window message to the desktop platform, not a signal");
+#endif
     VinduerFixture f;
     f.skrivOptions(VinduerFixture::testOptions());
     f.start();
@@ -490,7 +493,9 @@ void TstMainform::optionsKanIkkeSkrives() {
     QVERIFY(!f.m().close());
     QVERIFY(f.m().isVisible());
     QCOMPARE(VinduerFixture::beskeder.size(), 1);
-    QVERIFY(VinduerFixture::beskeder.first().contains("Options.txt"));
+    // A long temporary path loses the middle of the line, never the folder's start.
+    QVERIFY2(VinduerFixture::beskeder.first().contains(QDir::toNativeSeparators(mappe)),
+             qPrintable(VinduerFixture::beskeder.first()));
     QVERIFY(QFile::remove(mappe));
     QVERIFY(QDir().mkpath(mappe));
     QVERIFY(f.m().close());
