@@ -2,9 +2,9 @@
 # Installs what Tavlix needs and runs every check: the code format, a build with
 # warnings as errors and its tests, the Debian packages with their checks, the tests
 # again in a build with the address and undefined-behaviour sanitizers (leaks
-# reported) and every fuzz target for a set time from its corpus in the repository.
-# The Windows build and its tests under Wine are a command of their own for now
-# (bash scripts/windows.sh test): most of its window tests do not pass under Wine yet.
+# reported), every fuzz target for a set time from its corpus in the repository, and,
+# where scripts/windows.sh has built the Windows Qt on this machine, the Windows build
+# with its tests under Wine.
 # Exits non-zero on the first failure. CI runs exactly this.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -47,7 +47,12 @@ step "Fuzz targets, $FUZZ_SECONDS seconds each"
 TAVLIX_FUZZ_BUILD="$FUZZ_BUILD" bash "$TAVLIX_ROOT/scripts/fuzz.sh" -max_total_time="$FUZZ_SECONDS"
 
 step "Windows build, tests under Wine"
-echo "Not run here: bash scripts/windows.sh test runs it where the Windows Qt is built;"
-echo "its window tests do not pass under Wine yet."
+# Only where the Windows Qt is cached: building it takes about an hour, so a clean
+# machine skips this stage and says so.
+if bash "$TAVLIX_ROOT/scripts/windows.sh" prefix >/dev/null; then
+    bash "$TAVLIX_ROOT/scripts/windows.sh" test
+else
+    echo "Skipped: no Windows Qt on this machine (bash scripts/windows.sh builds it once)."
+fi
 
 step "All checks passed"
