@@ -2,8 +2,52 @@
 
 #include <QDir>
 
-// Windows has no session bus: there a second start only says that the game runs.
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <QCoreApplication>
+
+#include <windows.h>
+
+namespace {
+
+// Windows has no session bus: a second start asks each top-level window for this
+// message, and the running program's windows answer with svarKode.
+constexpr LRESULT svarKode = 0x7A71;
+
+UINT visBesked() {
+    static const UINT besked = RegisterWindowMessageW(L"dk.tavlix.Tavlix.Vis");
+    return besked;
+}
+
+BOOL CALLBACK spoerg(HWND vindue, LPARAM svaret) {
+    DWORD_PTR svar = 0;
+    if (SendMessageTimeoutW(vindue, visBesked(), 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, 2000,
+                            &svar) != 0 &&
+        svar == svarKode) {
+        *reinterpret_cast<bool*>(svaret) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Every window of the program gets the request; it is answered once, after the
+// message, as the program's windows may not be shown from inside another's call.
+class VisFilter : public QAbstractNativeEventFilter {
+public:
+    explicit VisFilter(EnInstans* instans) : m_instans(instans) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override {
+        if (type != "windows_generic_MSG" || static_cast<MSG*>(message)->message != visBesked())
+            return false;
+        QMetaObject::invokeMethod(m_instans, &EnInstans::Vis, Qt::QueuedConnection);
+        *result = svarKode;
+        return true;
+    }
+
+private:
+    EnInstans* m_instans;
+};
+
+} // namespace
+#else
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -36,7 +80,10 @@ void EnInstans::rodLavet() {
 }
 
 EnInstans::~EnInstans() {
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+    if (m_filter && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(m_filter.get());
+#else
     if (m_vis)
         QDBusConnection::sessionBus().unregisterObject(sti);
 #endif
@@ -48,7 +95,11 @@ QString EnInstans::optaget() {
 
 bool EnInstans::bedAndenVise() {
 #ifdef Q_OS_WIN
-    return false;
+    // The running program may take the foreground from this start, which has it.
+    AllowSetForegroundWindow(ASFW_ANY);
+    bool svaret = false;
+    EnumWindows(spoerg, reinterpret_cast<LPARAM>(&svaret));
+    return svaret;
 #else
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -62,7 +113,9 @@ bool EnInstans::bedAndenVise() {
 
 void EnInstans::svarAndre(std::function<void()> vis) {
 #ifdef Q_OS_WIN
-    Q_UNUSED(vis);
+    m_vis = std::move(vis);
+    m_filter = std::make_unique<VisFilter>(this);
+    QCoreApplication::instance()->installNativeEventFilter(m_filter.get());
 #else
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())

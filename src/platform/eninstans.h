@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QLockFile>
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 // One running program a data folder: two would overwrite each other's saved game and
 // options. A lock file in the data root says a program runs there; the system frees it
 // with the program, so a crash leaves none that counts. A second start asks the
-// running program over the session bus to bring its windows forward (Windows has no
-// session bus: there the second start only says that the game runs).
+// running program to bring its windows forward: over the session bus, or on Windows
+// by a message to its windows.
 class EnInstans : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "dk.tavlix.Tavlix")
@@ -32,7 +34,7 @@ public:
     static QString optaget();
 
 public slots:
-    // The request of a second start, over the session bus.
+    // The request of a second start.
     Q_SCRIPTABLE void Vis();
 
 private:
@@ -41,4 +43,5 @@ private:
     QLockFile m_laas;
     bool m_alene = true;
     std::function<void()> m_vis;
+    std::unique_ptr<QAbstractNativeEventFilter> m_filter; // Windows
 };
