@@ -20,6 +20,11 @@ QIcon styleIcon(QStyle::StandardPixmap pixmap);
 // stay visible on a dark button, and on a light one the rim does not show.
 QPixmap medLysRand(const QPixmap& tegning);
 
+// An icon of square pictures of the given sides, drawn by tegn: each side only when a
+// size it serves is first painted or asked for (a size is served by the smallest side
+// that covers it, else by the largest, as an icon holding every picture would).
+QIcon ikonISider(const QList<int>& sider, std::function<QPixmap(int side)> tegn);
+
 // The theme's themeName, else a stand-in drawn by tegning at 16, 24 and 32 pixels on a
 // clear, antialiased pixmap; lysRand puts medLysRand's rim around each.
 QIcon tegnetIkon(const QString& themeName, std::function<void(QPainter&, int side)> tegning,
