@@ -3,7 +3,10 @@
 #include "billeder.h"
 #include "datafolders.h"
 #include "eninstans.h"
+#include "foerstebillede.h"
 #include "kommandolinje.h"
+#include "kontrolform.h"
+#include "mainform.h"
 #include "messages.h"
 #include "randomsource.h"
 #include "tavlixapplication.h"
@@ -31,8 +34,10 @@ int tavlixMain(int argc, char* argv[], const std::function<void(TavlixVinduer&)>
     try {
         TavlixVinduer vinduer(DataFolders::defaultRoot(), random);
         instans.rodLavet();
-        instans.svarAndre([&vinduer] { vinduer.visVinduer(); });
         vinduer.show();
+        // Answering a second start takes the session bus: once the windows are on screen.
+        FoersteBillede svar({vinduer.mainform.get(), vinduer.kontrolform.get()},
+                            [&] { instans.svarAndre([&vinduer] { vinduer.visVinduer(); }); });
         if (vist)
             vist(vinduer);
         return app.exec();
