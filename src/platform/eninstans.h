@@ -1,13 +1,18 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 
 #include <functional>
 
+#ifdef Q_OS_WIN
+#include <QLockFile>
+
+#include <memory>
+#endif
+
 // One running program a data folder: two would overwrite each other's saved game and
-// options. A lock file in the data root says a program runs there; the system frees it
-// with the program, so a crash leaves none that counts. A second start asks the
+// options. A lock on a file in the data root says a program runs there; the system frees
+// it with the program, so a crash leaves none that counts. A second start asks the
 // running program over the session bus to bring its windows forward (Windows has no
 // session bus: there the second start only says that the game runs).
 class EnInstans : public QObject {
@@ -37,8 +42,15 @@ public slots:
 
 private:
     void laas();
+    bool laast() const;
 
-    QLockFile m_laas;
+    QString m_sti;
+#ifdef Q_OS_WIN
+    std::unique_ptr<QLockFile> m_laas;
+#else
+    // The open lock file, holding the system's lock while this program runs.
+    int m_fd = -1;
+#endif
     bool m_alene = true;
     std::function<void()> m_vis;
 };
