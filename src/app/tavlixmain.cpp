@@ -23,6 +23,10 @@ int tavlixMain(int argc, char* argv[], const std::function<void(TavlixVinduer&)>
     QApplication::setApplicationVersion(Regler::version());
     QApplication::setWindowIcon(Billeder::programIkon());
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.tavlix.Tavlix"));
+    // The control panel's menu stays in the panel, on the game master's screen; asking
+    // the desktop for a global menu bar costs a session bus round trip before the first
+    // frame.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // A second program on the same data folder ends before it touches a file.
     EnInstans instans(DataFolders::defaultRoot());
     if (!instans.alene()) {

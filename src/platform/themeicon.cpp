@@ -134,10 +134,13 @@ QIcon themeIcon(const QString& themeName, std::function<QIcon()> standIn) {
     }));
 }
 
+QIcon vedBrug(std::function<QIcon()> hent) {
+    return QIcon(new LazyEngine({}, std::move(hent)));
+}
+
 QIcon styleIcon(QStyle::StandardPixmap pixmap) {
     // The style's icons are image files read in several sizes.
-    return QIcon(
-        new LazyEngine({}, [pixmap] { return QApplication::style()->standardIcon(pixmap); }));
+    return vedBrug([pixmap] { return QApplication::style()->standardIcon(pixmap); });
 }
 
 QPixmap medLysRand(const QPixmap& tegning) {

@@ -13,6 +13,9 @@
 // is not shown yet costs no theme search.
 QIcon themeIcon(const QString& themeName, std::function<QIcon()> standIn);
 
+// The icon hent gives, asked for when the icon is first painted or measured.
+QIcon vedBrug(std::function<QIcon()> hent);
+
 // The current style's standard icon, looked up and read when first painted or measured.
 QIcon styleIcon(QStyle::StandardPixmap pixmap);
 
