@@ -3,7 +3,10 @@
 #include "billeder.h"
 #include "datafolders.h"
 #include "eninstans.h"
+#include "foerstebillede.h"
 #include "kommandolinje.h"
+#include "kontrolform.h"
+#include "mainform.h"
 #include "messages.h"
 #include "randomsource.h"
 #include "tavlixapplication.h"
@@ -20,6 +23,10 @@ int tavlixMain(int argc, char* argv[], const std::function<void(TavlixVinduer&)>
     QApplication::setApplicationVersion(Regler::version());
     QApplication::setWindowIcon(Billeder::programIkon());
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.tavlix.Tavlix"));
+    // The control panel's menu stays in the panel, on the game master's screen; asking
+    // the desktop for a global menu bar costs a session bus round trip before the first
+    // frame.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // A second program on the same data folder ends before it touches a file.
     EnInstans instans(DataFolders::defaultRoot());
     if (!instans.alene()) {
@@ -31,8 +38,10 @@ int tavlixMain(int argc, char* argv[], const std::function<void(TavlixVinduer&)>
     try {
         TavlixVinduer vinduer(DataFolders::defaultRoot(), random);
         instans.rodLavet();
-        instans.svarAndre([&vinduer] { vinduer.visVinduer(); });
         vinduer.show();
+        // Answering a second start takes the session bus: once the windows are on screen.
+        FoersteBillede svar({vinduer.mainform.get(), vinduer.kontrolform.get()},
+                            [&] { instans.svarAndre([&vinduer] { vinduer.visVinduer(); }); });
         if (vist)
             vist(vinduer);
         return app.exec();

@@ -75,22 +75,40 @@ void TavlixVinduer::makeVinduer() {
     auto lyd = std::make_unique<Lydmodul>();
     lydModul = lyd.get();
     spillyde = std::make_unique<Spillyde>(std::move(lyd));
-    egenskabsform =
-        std::make_unique<Tegenskabsform>(styring->options(), styring->folders().LydDir, *spillyde);
-    egenskabsform->setAttribute(Qt::WA_QuitOnClose, false);
     Tkontrolform& k = *kontrolform;
     hints = std::make_unique<HintRouter>([&k](const QString& hint) { k.InfoHint(hint); });
     // The board's surface is a window of its own while it is shown scaled.
-    for (QWidget* w : {static_cast<QWidget*>(mainform.get()), mainform->flade,
-                       static_cast<QWidget*>(&k), static_cast<QWidget*>(egenskabsform.get())})
+    for (QWidget* w :
+         {static_cast<QWidget*>(mainform.get()), mainform->flade, static_cast<QWidget*>(&k)})
         hints->addWindow(w);
 }
 
 void TavlixVinduer::efterFoersteBillede() {
+    egenskaber();
     about();
     editorerne();
     info();
     lydModul->indlaes();
+    // The topic the control panel's first showing asks for: the topic editor, modally.
+    styring->emneVedStart();
+}
+
+Tegenskabsform& TavlixVinduer::egenskaber() {
+    if (egenskabsform)
+        return *egenskabsform;
+    egenskabsform =
+        std::make_unique<Tegenskabsform>(styring->options(), styring->folders().LydDir, *spillyde);
+    Tegenskabsform& eg = *egenskabsform;
+    eg.setAttribute(Qt::WA_QuitOnClose, false);
+    hints->addWindow(&eg);
+    Spilstyring& s = *styring;
+    eg.makeLykkehjulet = [&s] { s.makeLykkehjulet(); };
+    eg.helpInfo = [this](const QString& S) { HelpInfo(S); };
+    QAction* afspil = mainform->aPlayLydfil;
+    QObject::connect(&eg, &Tegenskabsform::lydfilValgtChanged, afspil, &QAction::setEnabled);
+    afspil->setEnabled(eg.lydfilValgt());
+    eg.fyldDesignliste();
+    return eg;
 }
 
 TAboutBox& TavlixVinduer::about() {
@@ -135,14 +153,16 @@ Tinfoform& TavlixVinduer::info() {
 
 void TavlixVinduer::forbindSpil() {
     Tkontrolform& k = *kontrolform;
-    Tegenskabsform& eg = *egenskabsform;
     Spilstyring& s = *styring;
     QObject::connect(&s, &Spilstyring::fejl, &k,
                      [&k](const QString& tekst) { Messages::error(tekst, &k); });
     QObject::connect(&s, &Spilstyring::tilstandAendret, mainform.get(), &Tmainform::vis);
     QObject::connect(&s, &Spilstyring::tilstandAendret, &k, &Tkontrolform::vis);
-    QObject::connect(&s, &Spilstyring::lyd, spillyde.get(), &Spillyde::playEvent);
-    eg.makeLykkehjulet = [&s] { s.makeLykkehjulet(); };
+    // The settings window gives each game event its sound.
+    QObject::connect(&s, &Spilstyring::lyd, spillyde.get(), [this](int playNo) {
+        egenskaber();
+        spillyde->playEvent(playNo);
+    });
     k.emneDialog = [this](int& emneType, QString& navn) {
         return editorerne().vaelgEmnefil(emneType, navn);
     };
@@ -153,7 +173,6 @@ void TavlixVinduer::forbindSpil() {
 void TavlixVinduer::forbindVinduer() {
     Tmainform& m = *mainform;
     Tkontrolform& k = *kontrolform;
-    Tegenskabsform& eg = *egenskabsform;
     QObject::connect(&m, &Tmainform::vist, &m, [this] { tavleVist(); });
     m.foerLuk = [this] { return gemOptions(); };
     m.maaLukke = [this] { return maaLukke(); };
@@ -168,13 +187,11 @@ void TavlixVinduer::forbindVinduer() {
     // and it carries the taskbar's commands in the taskbar's order.
     m.addActions({k.Ainformation, k.Afortryd, k.Agentag, k.AretPoint});
     QObject::connect(m.aVisKontrolpanel, &QAction::triggered, &k, [this] { visVinduer(); });
-    QObject::connect(m.aEgenskaber, &QAction::triggered, &eg, [this, &eg] {
-        hosPanelet(eg);
-        WindowPlacement::frem(&eg);
+    QObject::connect(m.aEgenskaber, &QAction::triggered, &m, [this] {
+        hosPanelet(egenskaber());
+        WindowPlacement::frem(&egenskaber());
     });
-    QObject::connect(m.aPlayLydfil, &QAction::triggered, &eg, [&eg] { eg.playLydfil(); });
-    QObject::connect(&eg, &Tegenskabsform::lydfilValgtChanged, m.aPlayLydfil, &QAction::setEnabled);
-    m.aPlayLydfil->setEnabled(eg.lydfilValgt());
+    QObject::connect(m.aPlayLydfil, &QAction::triggered, &m, [this] { egenskaber().playLydfil(); });
     QObject::connect(&k, &Tkontrolform::visEgenskaber, m.aEgenskaber, &QAction::trigger);
     QObject::connect(&k, &Tkontrolform::visOmTavlix, &k, [this] {
         hosPanelet(about());
@@ -186,7 +203,6 @@ void TavlixVinduer::forbindVinduer() {
             info().vis();
         });
     });
-    eg.helpInfo = [this](const QString& S) { HelpInfo(S); };
     QObject::connect(&k, &Tkontrolform::skrivEmnefil, &k,
                      [this, &k] { Kommando::koer(&k, [this] { editorerne().askrivEmnefil(); }); });
     QObject::connect(&k, &Tkontrolform::skrivDeltagerfil, &k, [this, &k] {
@@ -196,7 +212,9 @@ void TavlixVinduer::forbindVinduer() {
 
 void TavlixVinduer::tavleVist() {
     styring->nulstilHjul();
-    egenskabsform->fyldDesignliste();
+    // A settings window not built yet fills its list when it is.
+    if (egenskabsform)
+        egenskabsform->fyldDesignliste();
     kontrolform->show();
 }
 
@@ -207,7 +225,7 @@ bool TavlixVinduer::gemOptions() {
 }
 
 void TavlixVinduer::skrivOptions() {
-    egenskabsform->storeSoundChoices();
+    egenskaber().storeSoundChoices();
     // A board full screen on the projector is remembered at its place as a window; the
     // screen is remembered apart.
     styring->gemOptions(tavleskaerm->vinduesPlads(), kontrolform->pos());

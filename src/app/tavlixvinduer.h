@@ -26,10 +26,10 @@ class Urlhistorik;
 
 // The running program: the game's owner first (it makes the data folders and reads
 // the options the windows start from), then the windows, each a single instance
-// living as long as this object: the board, the control panel and the settings window
-// at once; the About window, the editors with their question window and the help
-// windows once the first two are on screen, or when first needed before then. It
-// wires the windows' commands to the game and to each other.
+// living as long as this object: the board and the control panel at once; the
+// settings window, the About window, the editors with their question window and the
+// help windows once the first two are on screen, or when first needed before then.
+// It wires the windows' commands to the game and to each other.
 class TavlixVinduer {
 public:
     TavlixVinduer(const QString& root, RandomSource& random);
@@ -37,8 +37,9 @@ public:
 
     // Shows the board; its first showing shows the control panel. Without remembered
     // positions both are first placed inside the screen; a remembered board screen
-    // gets the board full screen. Once both are on screen the other windows are built
-    // and the sounds loaded.
+    // gets the board full screen. Once both are on screen the other windows are built,
+    // the sounds loaded, and the control panel's first showing done (the remembered
+    // participants, the topic asked for).
     void show();
     // Opens the help page of the tree node named S and gives the keyboard to the page.
     void HelpInfo(const QString& S);
@@ -50,13 +51,13 @@ public:
     TAboutBox& about();
     EditorGateway& editorerne();
     Tinfoform& info();
+    Tegenskabsform& egenskaber();
 
     std::unique_ptr<Spilstyring> styring;
     std::unique_ptr<Tmainform> mainform;
     std::unique_ptr<Tkontrolform> kontrolform;
     // The game's sounds, chosen in the settings window.
     std::unique_ptr<Spillyde> spillyde;
-    std::unique_ptr<Tegenskabsform> egenskabsform;
     std::unique_ptr<HintRouter> hints;
     std::unique_ptr<Tavleskaerm> tavleskaerm;
     // The player of the game's sounds.
@@ -84,6 +85,7 @@ private:
     void hosPanelet(QWidget& vindue) const;
     void efterFoersteBillede();
 
+    std::unique_ptr<Tegenskabsform> egenskabsform;
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TspmForm> spmForm;
     std::unique_ptr<Tdeltagerform> deltagerform;

@@ -14,7 +14,6 @@ void TCanvas::SetFont(const TFont& f) {
         return;
     FFont = f;
     FMetrics.reset();
-    FLastWidth = -1;
     FPainter->setFont(FFont.ToQFont());
 }
 
@@ -25,8 +24,13 @@ void TCanvas::SetFontStyleFlag(TFontStyle s, bool on) {
 }
 
 const QFontMetrics& TCanvas::Metrics() {
-    if (!FMetrics)
-        FMetrics.emplace(FPainter->font(), FPainter->device());
+    if (!FMetrics) {
+        const QFont& font = FPainter->font();
+        auto it = FMaal.constFind(font);
+        if (it == FMaal.cend())
+            it = FMaal.insert(font, QFontMetrics(font, FPainter->device()));
+        FMetrics = *it;
+    }
     return *FMetrics;
 }
 
@@ -141,7 +145,11 @@ void TCanvas::TextOut(int x, int y, const QString& s) {
 }
 
 int TCanvas::TextWidth(const QString& s) {
-    return Metrics().horizontalAdvance(s);
+    const QPair<QFont, QString> key(FPainter->font(), s);
+    auto it = FBredder.constFind(key);
+    if (it == FBredder.cend())
+        it = FBredder.insert(key, Metrics().horizontalAdvance(s));
+    return *it;
 }
 
 int TCanvas::TextHeight(const QString&) {

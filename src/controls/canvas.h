@@ -4,7 +4,9 @@
 #include "tfont.h"
 #include "trect.h"
 
+#include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QPoint>
@@ -95,6 +97,8 @@ private:
     TFont FFont;
     QPoint FPenPos;
     std::optional<QFontMetrics> FMetrics;
-    QString FLastText;
-    int FLastWidth = -1;
+    // Measured once a canvas: a grid writes the same few texts in the same few fonts,
+    // each measured several times, and a font's metrics come from its engine.
+    QHash<QFont, QFontMetrics> FMaal;
+    QHash<QPair<QFont, QString>, int> FBredder;
 };

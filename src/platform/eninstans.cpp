@@ -51,6 +51,12 @@ private:
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,21 +67,45 @@ const QString sti = QStringLiteral("/dk/tavlix/Tavlix");
 #endif
 
 EnInstans::EnInstans(const QString& root)
-    : m_laas(QDir(root).filePath(QStringLiteral(".tavlix.lock"))) {
-    // Only the process's life counts, never the lock's age: a long evening is no crash.
-    m_laas.setStaleLockTime(0);
+    : m_sti(QDir(root).filePath(QStringLiteral(".tavlix.lock"))) {
     // A data root not made yet has no program on it; the program that makes it fills it
     // with the starting content, so it is not made here.
     if (QDir(root).exists())
         laas();
 }
 
+#ifdef Q_OS_WIN
 void EnInstans::laas() {
-    m_alene = m_laas.tryLock(0) || m_laas.error() != QLockFile::LockFailedError;
+    m_laas = std::make_unique<QLockFile>(m_sti);
+    // Only the process's life counts, never the lock's age: a long evening is no crash.
+    m_laas->setStaleLockTime(0);
+    m_alene = m_laas->tryLock(0) || m_laas->error() != QLockFile::LockFailedError;
 }
 
+bool EnInstans::laast() const {
+    return m_laas && m_laas->isLocked();
+}
+#else
+void EnInstans::laas() {
+    // The system's lock on the open file lives exactly as long as the process, and
+    // taking it writes nothing, so the start waits for no disk.
+    m_fd = ::open(QFile::encodeName(m_sti).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        return;
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+        return;
+    m_alene = errno != EWOULDBLOCK;
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+bool EnInstans::laast() const {
+    return m_fd >= 0;
+}
+#endif
+
 void EnInstans::rodLavet() {
-    if (!m_laas.isLocked())
+    if (!laast())
         laas();
 }
 
@@ -84,6 +114,8 @@ EnInstans::~EnInstans() {
     if (m_filter && QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(m_filter.get());
 #else
+    if (m_fd >= 0)
+        ::close(m_fd);
     if (m_vis)
         QDBusConnection::sessionBus().unregisterObject(sti);
 #endif

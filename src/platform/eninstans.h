@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <QLockFile>
 #include <QObject>
 
 #include <functional>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <QLockFile>
+#endif
+
 // One running program a data folder: two would overwrite each other's saved game and
-// options. A lock file in the data root says a program runs there; the system frees it
-// with the program, so a crash leaves none that counts. A second start asks the
+// options. A lock on a file in the data root says a program runs there; the system frees
+// it with the program, so a crash leaves none that counts. A second start asks the
 // running program to bring its windows forward: over the session bus, or on Windows
 // by a message to its windows.
 class EnInstans : public QObject {
@@ -39,8 +42,15 @@ public slots:
 
 private:
     void laas();
+    bool laast() const;
 
-    QLockFile m_laas;
+    QString m_sti;
+#ifdef Q_OS_WIN
+    std::unique_ptr<QLockFile> m_laas;
+#else
+    // The open lock file, holding the system's lock while this program runs.
+    int m_fd = -1;
+#endif
     bool m_alene = true;
     std::function<void()> m_vis;
     std::unique_ptr<QAbstractNativeEventFilter> m_filter; // Windows

@@ -1,10 +1,12 @@
 #include "styles.h"
 
 #include "messages.h"
+#include "themeicon.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
@@ -86,6 +88,18 @@ class TavlixStil : public QProxyStyle {
 public:
     explicit TavlixStil(const QString& grundstil = QStringLiteral("Fusion"))
         : QProxyStyle(QStyleFactory::create(grundstil)) {}
+
+    // A command link's arrow is searched for in the desktop's icon theme (every size
+    // folder, three names) only once it is shown: most of the game's command links get
+    // an icon of their own at once.
+    QIcon standardIcon(StandardPixmap billede, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (billede != SP_CommandLink)
+            return QProxyStyle::standardIcon(billede, option, widget);
+        return vedBrug([grund = QPointer<QStyle>(baseStyle())] {
+            return grund ? grund->standardIcon(SP_CommandLink) : QIcon();
+        });
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {

@@ -5,6 +5,7 @@
 #include <QIconEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -66,6 +67,64 @@ private:
     std::shared_ptr<Shared> m_shared;
 };
 
+// Draws each side when first asked for and answers as an icon holding every side
+// would: a size is served from the smallest side that covers it, else the largest.
+class SideEngine : public QIconEngine {
+public:
+    SideEngine(QList<int> sider, std::function<QPixmap(int side)> tegn)
+        : m_shared(std::make_shared<Shared>(Shared{std::move(sider), std::move(tegn), {}})) {
+        std::sort(m_shared->sider.begin(), m_shared->sider.end());
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        side(rect.size() * dpr).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return side(size).pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return side(size, false).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int s : m_shared->sider)
+            sizes << QSize(s, s);
+        return sizes;
+    }
+    QString key() const override { return QStringLiteral("TavlixSideIcon"); }
+    QIconEngine* clone() const override { return new SideEngine(*this); }
+
+private:
+    struct Shared {
+        QList<int> sider;
+        std::function<QPixmap(int)> tegn;
+        QHash<int, QIcon> tegnet;
+    };
+
+    // The icon of the one side that serves size; drawn unless only its size is asked.
+    QIcon side(const QSize& size, bool tegnes = true) {
+        Shared& s = *m_shared;
+        const qint64 areal = qint64(size.width()) * size.height();
+        const auto daekker = std::find_if(s.sider.cbegin(), s.sider.cend(), [areal](int kant) {
+            return qint64(kant) * kant >= areal;
+        });
+        const int valgt = daekker != s.sider.cend() ? *daekker : s.sider.constLast();
+        const auto it = s.tegnet.constFind(valgt);
+        if (it != s.tegnet.cend())
+            return *it;
+        if (!tegnes) {
+            QPixmap maal(valgt, valgt);
+            maal.fill(Qt::transparent);
+            return QIcon(maal);
+        }
+        return *s.tegnet.insert(valgt, QIcon(s.tegn(valgt)));
+    }
+
+    std::shared_ptr<Shared> m_shared;
+};
+
 } // namespace
 
 QIcon themeIcon(const QString& themeName, std::function<QIcon()> standIn) {
@@ -75,10 +134,13 @@ QIcon themeIcon(const QString& themeName, std::function<QIcon()> standIn) {
     }));
 }
 
+QIcon vedBrug(std::function<QIcon()> hent) {
+    return QIcon(new LazyEngine({}, std::move(hent)));
+}
+
 QIcon styleIcon(QStyle::StandardPixmap pixmap) {
     // The style's icons are image files read in several sizes.
-    return QIcon(
-        new LazyEngine({}, [pixmap] { return QApplication::style()->standardIcon(pixmap); }));
+    return vedBrug([pixmap] { return QApplication::style()->standardIcon(pixmap); });
 }
 
 QPixmap medLysRand(const QPixmap& tegning) {
@@ -101,19 +163,21 @@ QPixmap medLysRand(const QPixmap& tegning) {
     return ud;
 }
 
+QIcon ikonISider(const QList<int>& sider, std::function<QPixmap(int side)> tegn) {
+    return QIcon(new SideEngine(sider, std::move(tegn)));
+}
+
 QIcon tegnetIkon(const QString& themeName, std::function<void(QPainter&, int side)> tegning,
                  bool lysRand) {
     return themeIcon(themeName, [tegning = std::move(tegning), lysRand] {
-        QIcon icon;
-        for (const int side : {16, 24, 32}) {
+        return ikonISider({16, 24, 32}, [tegning, lysRand](int side) {
             QPixmap pix(side, side);
             pix.fill(Qt::transparent);
             QPainter p(&pix);
             p.setRenderHint(QPainter::Antialiasing);
             tegning(p, side);
             p.end();
-            icon.addPixmap(lysRand ? medLysRand(pix) : pix);
-        }
-        return icon;
+            return lysRand ? medLysRand(pix) : pix;
+        });
     });
 }

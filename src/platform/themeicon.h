@@ -13,12 +13,20 @@
 // is not shown yet costs no theme search.
 QIcon themeIcon(const QString& themeName, std::function<QIcon()> standIn);
 
+// The icon hent gives, asked for when the icon is first painted or measured.
+QIcon vedBrug(std::function<QIcon()> hent);
+
 // The current style's standard icon, looked up and read when first painted or measured.
 QIcon styleIcon(QStyle::StandardPixmap pixmap);
 
 // A drawn stand-in with a one-pixel light rim around everything drawn: dark strokes
 // stay visible on a dark button, and on a light one the rim does not show.
 QPixmap medLysRand(const QPixmap& tegning);
+
+// An icon of square pictures of the given sides, drawn by tegn: each side only when a
+// size it serves is first painted or asked for (a size is served by the smallest side
+// that covers it, else by the largest, as an icon holding every picture would).
+QIcon ikonISider(const QList<int>& sider, std::function<QPixmap(int side)> tegn);
 
 // The theme's themeName, else a stand-in drawn by tegning at 16, 24 and 32 pixels on a
 // clear, antialiased pixmap; lysRand puts medLysRand's rim around each.

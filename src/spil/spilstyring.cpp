@@ -181,6 +181,10 @@ void Spilstyring::FormShow() {
     koer([this] { m_spil->FormShow(); });
 }
 
+void Spilstyring::emneVedStart() {
+    koer([this] { m_spil->emneVedStart(); });
+}
+
 void Spilstyring::tik() {
     koer([this] { m_spil->TimerTimer(); });
 }

@@ -85,8 +85,9 @@ public slots:
     void skiftGemHentDeltagere();
     void makeLykkehjulet();
     void nulstilHjul();
-    // The control panel's first showing.
+    // The control panel's first showing, and the topic asked for after it.
     void FormShow();
+    void emneVedStart();
     // One tick of the wheel's clock.
     void tik();
 

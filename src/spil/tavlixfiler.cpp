@@ -113,7 +113,16 @@ void TavlixSpil::FormShow() {
     if (m_options.optHentDeltagere != u'1' || !FileOps::fileExists(m_options.optDeltagerfil))
         return;
     nulstilSpil();
-    if (indlaesDeltagere(m_options.optDeltagerfil) && vaelgEmnefil() && klarTilSpil())
+    m_emneVentes = indlaesDeltagere(m_options.optDeltagerfil);
+}
+
+void TavlixSpil::emneVedStart() {
+    // The participants come first, whatever order the two steps were asked in.
+    FormShow();
+    if (!m_emneVentes)
+        return;
+    m_emneVentes = false;
+    if (vaelgEmnefil() && klarTilSpil())
         m_panel.setInfoBar(trykNytOrd);
 }
 

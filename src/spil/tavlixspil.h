@@ -85,6 +85,9 @@ public:
     bool indlaesDeltagere(const QString& sti);
     // The control panel's first showing: loads the remembered participants.
     void FormShow();
+    // Once the windows are on screen after that: with remembered participants loaded,
+    // asks for the topic (the topic editor, modally) and readies the game.
+    void emneVedStart();
     void aGemHentDeltagereExecute();
     QString aGemHentDeltagereCaption() const;
 
@@ -123,4 +126,6 @@ private:
     TavlixOptions& m_options;
     DataFolders m_folders;
     RandomSource& m_random;
+    // The first showing loaded participants and the topic is still to be asked for.
+    bool m_emneVentes = false;
 };

@@ -65,13 +65,8 @@ QPixmap programBillede(int side) {
 }
 
 QIcon programIkon() {
-    // Drawn once: every window carries it.
-    static const QIcon icon = [] {
-        QIcon sizes;
-        for (const int side : {16, 32, 48, 64})
-            sizes.addPixmap(programBillede(side));
-        return sizes;
-    }();
+    // One icon for every window; each size drawn when first asked for.
+    static const QIcon icon = ikonISider({16, 32, 48, 64}, programBillede);
     return icon;
 }
 

@@ -334,8 +334,8 @@ void Tkontrolform::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous() || !m_styring.spil().opstart)
         return;
-    // Queued, so the board and this panel are on screen before the first showing
-    // opens an editor modally.
+    // Queued, out of the showing itself: the loading may report in a message box. The
+    // topic is asked for apart, once both game windows are on screen.
     QMetaObject::invokeMethod(
         this,
         [this] {

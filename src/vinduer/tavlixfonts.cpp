@@ -36,6 +36,16 @@ bool fits(const QString& family, int px) {
     return widest <= px && m.height() * 4 <= px * 5;
 }
 
+// Each question to the font database is a font-configuration lookup of its own; the
+// installed families do not change while the program runs.
+bool installeret(const QString& family) {
+    static QHash<QString, bool> svar;
+    const auto found = svar.constFind(family);
+    if (found != svar.constEnd())
+        return *found;
+    return *svar.insert(family, QFontDatabase::hasFamily(family));
+}
+
 } // namespace
 
 namespace TavlixFonts {
@@ -47,11 +57,11 @@ QString familie(const QString& designed, int px) {
     if (found != chosen.constEnd())
         return *found;
     QString result = designed;
-    if (!QFontDatabase::hasFamily(designed)) {
+    if (!installeret(designed)) {
         const QStringList candidates = standIns(designed);
         result = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
         for (const QString& c : candidates) {
-            if (QFontDatabase::hasFamily(c) && fits(c, px)) {
+            if (installeret(c) && fits(c, px)) {
                 result = c;
                 break;
             }

@@ -120,6 +120,17 @@ private slots:
                  m_systemPalette.color(QPalette::Window));
     }
 
+    // A command link's arrow, looked up when first shown, is the underlying style's.
+    void commandLinkArrow() {
+        QVERIFY(Styles::setCurrent("Sky"));
+        const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+        QVERIFY(proxy);
+        const QIcon grund = proxy->baseStyle()->standardIcon(QStyle::SP_CommandLink);
+        const QIcon pil = QApplication::style()->standardIcon(QStyle::SP_CommandLink);
+        QVERIFY(!grund.isNull());
+        QCOMPARE(pil.pixmap(20).toImage(), grund.pixmap(20).toImage());
+    }
+
     void unknownName_data() {
         QTest::addColumn<bool>("showError");
         QTest::newRow("quiet") << false;

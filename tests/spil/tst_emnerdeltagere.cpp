@@ -174,11 +174,14 @@ void TestEmnerDeltagere::opstart() {
     f.spil->FormShow();
     QCOMPARE(f.spil->display.antalFelter, 30);
     QCOMPARE(f.spil->spillerAntal, indlaest ? 2 : 0);
+    QCOMPARE(f.board.emneDialoger, 0); // the topic only once the windows are on screen
+    f.spil->emneVedStart();
     QCOMPARE(f.board.emneDialoger, indlaest ? 1 : 0);
     QCOMPARE(f.spil->nytOrdKnap, indlaest);
     QCOMPARE(f.board.infoBar, indlaest ? "Tryk nyt ord for at begynde tavlixen" : "");
     QVERIFY(f.board.beskeder.isEmpty());
     f.spil->FormShow(); // only the first showing loads
+    f.spil->emneVedStart();
     QCOMPARE(f.board.emneDialoger, indlaest ? 1 : 0);
 }
 

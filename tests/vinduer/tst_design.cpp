@@ -106,7 +106,7 @@ private slots:
         Tdeltagerform deltagere(mapper, spm);
         emner.show();
         deltagere.show();
-        Tegenskabsform& eg = *f.v->egenskabsform;
+        Tegenskabsform& eg = f.v->egenskaber();
         eg.show();
         eg.PageControl->setCurrentIndex(1); // "Lyde", with the play buttons
         QVERIFY(QTest::qWaitForWindowExposed(&eg));

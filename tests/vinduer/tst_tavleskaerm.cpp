@@ -160,7 +160,7 @@ private slots:
         f.k().mOmTavlix->trigger();
         tjek(&f.v->about(), "Om Tavlix");
         f.k().mEgenskaber->trigger();
-        tjek(f.v->egenskabsform.get(), "Egenskaber");
+        tjek(&f.v->egenskaber(), "Egenskaber");
         QVERIFY2(forkert.isEmpty(), qPrintable(forkert.join(", ")));
     }
 

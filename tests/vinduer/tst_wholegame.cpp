@@ -189,7 +189,7 @@ void TstWholegame::hjaelp() {
     QVERIFY(!info.Sider->toPlainText().isEmpty());
     info.close();
 
-    QTest::mouseClick(f.v->egenskabsform->infoKnap, Qt::LeftButton);
+    QTest::mouseClick(f.v->egenskaber().infoKnap, Qt::LeftButton);
     QVERIFY(info.isVisible());
     QCOMPARE(valgt(), QString("Egenskaber"));
     QCOMPARE(info.windowModality(), Qt::NonModal);

@@ -1,0 +1,67 @@
+#include "themeicon.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+// An icon drawn side by side as it is asked for answers as one holding every side.
+class TstThemeIcon : public QObject {
+    Q_OBJECT
+
+private:
+    static QPixmap tegn(int side) {
+        QPixmap pix(side, side);
+        pix.fill(Qt::transparent);
+        QPainter p(&pix);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(20 * side % 256, 120, 200));
+        p.drawEllipse(QRectF(1, 1, side - 2, side - 2));
+        p.drawLine(0, 0, side, side / 2);
+        return pix;
+    }
+
+private slots:
+    void somHeleIkonet_data() {
+        QTest::addColumn<int>("stoerrelse");
+        QTest::addColumn<QIcon::Mode>("mode");
+        QTest::addColumn<int>("tegnet");
+        QTest::newRow("a side") << 24 << QIcon::Normal << 24;
+        QTest::newRow("between two sides") << 20 << QIcon::Normal << 24;
+        QTest::newRow("below the smallest") << 10 << QIcon::Normal << 16;
+        QTest::newRow("above the largest") << 48 << QIcon::Normal << 32;
+        QTest::newRow("disabled") << 16 << QIcon::Disabled << 16;
+    }
+    void somHeleIkonet() {
+        QFETCH(int, stoerrelse);
+        QFETCH(QIcon::Mode, mode);
+        QFETCH(int, tegnet);
+        QIcon hele;
+        for (const int side : {16, 24, 32})
+            hele.addPixmap(tegn(side));
+        QList<int> bestilt;
+        const QIcon ikon = ikonISider({32, 16, 24}, [&bestilt](int side) {
+            bestilt << side;
+            return tegn(side);
+        });
+        const QSize s(stoerrelse, stoerrelse);
+        QCOMPARE(ikon.availableSizes(), hele.availableSizes());
+        QCOMPARE(ikon.actualSize(s, mode), hele.actualSize(s, mode));
+        QVERIFY(bestilt.isEmpty());
+        QCOMPARE(ikon.pixmap(s, mode).toImage(), hele.pixmap(s, mode).toImage());
+        QImage malet(s, QImage::Format_ARGB32_Premultiplied);
+        malet.fill(Qt::transparent);
+        QImage heleMalet = malet;
+        {
+            QPainter p(&malet);
+            ikon.paint(&p, malet.rect(), Qt::AlignCenter, mode);
+            QPainter q(&heleMalet);
+            hele.paint(&q, heleMalet.rect(), Qt::AlignCenter, mode);
+        }
+        QCOMPARE(malet, heleMalet);
+        // Only the side that serves the size is drawn, and only once.
+        QCOMPARE(bestilt, QList<int>{tegnet});
+    }
+};
+
+QTEST_MAIN(TstThemeIcon)
+#include "tst_themeicon.moc"
