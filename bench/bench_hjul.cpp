@@ -67,6 +67,12 @@ template <typename T> T median(QList<T> v) {
     return v.isEmpty() ? T() : v.at(v.size() / 2);
 }
 
+// The value below which the fraction del of v lies.
+template <typename T> T fraktil(QList<T> v, double del) {
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? T() : v.at(qMin(v.size() - 1, qsizetype(v.size() * del)));
+}
+
 template <typename T> double middel(const QList<T>& v) {
     double sum = 0;
     for (T x : v)
@@ -161,8 +167,10 @@ int main(int argc, char* argv[]) {
 
     std::printf("%lld hjultrin (trinnet der stopper hjulet ikke talt med):\n",
                 static_cast<long long>(cpu.size()));
-    std::printf("  CPU pr. trin: median %.3f ms, middel %.3f ms\n", median(cpu) / 1e6,
-                middel(cpu) / 1e6);
+    std::printf("  CPU pr. trin: median %.3f ms, middel %.3f ms, 90 %% %.3f ms, 99 %% %.3f ms, "
+                "hoejst %.3f ms\n",
+                median(cpu) / 1e6, middel(cpu) / 1e6, fraktil(cpu, 0.9) / 1e6,
+                fraktil(cpu, 0.99) / 1e6, fraktil(cpu, 1.0) / 1e6);
     std::printf("  billeder til skaermen (opdateringer af tavlen) pr. trin: median %d, "
                 "middel %.2f, hoejst %d\n",
                 median(flushes), middel(flushes),
