@@ -4,9 +4,7 @@
 // standard input and output, one command a line (the help's infoweb.cpp holds the other end).
 #include <QApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -70,28 +68,15 @@ private:
     WId m_sendt = 0;
 };
 
-// The engine aborts the whole process when its helper program is missing.
-QString helperFejl() {
-    QString helper = qEnvironmentVariable("QTWEBENGINE_PROCESS_PATH");
-    if (helper.isEmpty())
-        helper = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) +
-                 QStringLiteral("/QtWebEngineProcess");
-    if (QFileInfo(helper).isExecutable())
-        return {};
-    return QStringLiteral("Webmotorens hjælpeprogram \"%1\" findes ikke.").arg(helper);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     // The engine's sandbox refuses to run as root; only then is it turned off.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The window has made sure that the engine's helper program is there: without it the
+    // engine aborts this program.
     QApplication app(argc, argv);
-    if (const QString fejl = helperFejl(); !fejl.isEmpty()) {
-        svar("fejl", fejl.toUtf8());
-        return 1;
-    }
 
     // Off the record: nothing of the pages is kept in the home folder.
     QWebEngineProfile profil;
