@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QProcess>
@@ -19,7 +20,8 @@
 //   ended), "over <url>" (the link under the mouse, empty when none), "nyt <url>" (the
 //   page asks for a new window);
 //   to the program: "hent <url>" (load, allowed), "sted <x> <y> <w> <h>" (show the
-//   window at that place of the screen, where it is not embedded), "skjul" (hide it).
+//   window at that place of the screen, where it is not embedded), "skjul" (hide it),
+//   "fokus" (take the keyboard).
 // Addresses go percent-encoded, so they hold no space or line end. The end of its input
 // ends the program.
 
@@ -39,7 +41,9 @@ QString motorFejl() {
 
 } // namespace
 
-InfoWeb::InfoWeb(const QString& sti, QWidget* parent) : m_proces(new QProcess(this)) {
+InfoWeb::InfoWeb(const QString& sti, QWidget* parent)
+    : m_proces(new QProcess(this)),
+      m_flyder(QGuiApplication::platformName() != QLatin1String("xcb")) {
     if (!QFileInfo(sti).isExecutable())
         throw TavlixError(QStringLiteral("Programmet \"%1\" findes ikke.").arg(sti));
     if (const QString fejl = motorFejl(); !fejl.isEmpty())
@@ -47,6 +51,7 @@ InfoWeb::InfoWeb(const QString& sti, QWidget* parent) : m_proces(new QProcess(th
     m_flade = new QWidget(parent);
     m_flade->setObjectName(QStringLiteral("Webvisning"));
     m_flade->setFocusPolicy(Qt::StrongFocus);
+    m_flade->installEventFilter(this);
     auto* layout = new QVBoxLayout(m_flade);
     layout->setContentsMargins(0, 0, 0, 0);
     m_proces->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -101,7 +106,7 @@ void InfoWeb::laes() {
     for (qsizetype slut; (slut = m_buffer.indexOf('\n')) >= 0; m_buffer.remove(0, slut + 1)) {
         const QByteArray linje = m_buffer.left(slut);
         const qsizetype mellemrum = linje.indexOf(' ');
-        const QByteArray kommando = linje.left(mellemrum);
+        const QByteArray kommando = mellemrum < 0 ? linje : linje.left(mellemrum);
         const QByteArray data = mellemrum < 0 ? QByteArray() : linje.mid(mellemrum + 1);
         const QUrl url = QUrl::fromEncoded(data);
         if (kommando == "vindue")
@@ -120,22 +125,29 @@ void InfoWeb::laes() {
 // X11 lets a window of another program live inside ours; elsewhere the program's own
 // window is kept over this place.
 void InfoWeb::indlejr(quintptr vindue) {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (!m_flyder) {
         // A window that the program replaced is gone already.
-        delete m_flade->focusProxy();
+        delete m_beholder;
         m_fremmed = QWindow::fromWinId(vindue);
-        QWidget* beholder = QWidget::createWindowContainer(m_fremmed, m_flade);
-        m_flade->layout()->addWidget(beholder);
-        m_flade->setFocusProxy(beholder);
-        m_indlejret = true;
+        m_beholder = QWidget::createWindowContainer(m_fremmed, m_flade);
+        m_beholder->setFocusPolicy(Qt::NoFocus);
+        m_flade->layout()->addWidget(m_beholder);
         return;
     }
-    m_flade->installEventFilter(this);
     m_flade->window()->installEventFilter(this);
     placer();
 }
 
 bool InfoWeb::eventFilter(QObject* object, QEvent* event) {
+    // The keyboard is moved to the view (Tab, fokusWeb): the program takes it, since
+    // the keys go to the window that has the focus on the screen. The focus that comes
+    // with the window's own activation stays here.
+    if (event->type() == QEvent::FocusIn && object == m_flade &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+        send("fokus");
+    // An embedded window follows its container by itself.
+    if (!m_flyder)
+        return false;
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
@@ -143,8 +155,7 @@ bool InfoWeb::eventFilter(QObject* object, QEvent* event) {
         placer();
         break;
     case QEvent::Hide:
-        if (object == m_flade || object == m_flade->window())
-            send("skjul");
+        send("skjul");
         break;
     default:
         break;

@@ -51,9 +51,11 @@ private:
     void placer();
 
     QProcess* m_proces;
+    // Not embedded: the program's window is kept over m_flade's place.
+    const bool m_flyder;
     QWidget* m_flade = nullptr;
-    // The program's window inside m_flade (X11).
+    // The program's window and its container inside m_flade (X11).
     QPointer<QWindow> m_fremmed;
-    bool m_indlejret = false;
+    QPointer<QWidget> m_beholder;
     QByteArray m_buffer;
 };

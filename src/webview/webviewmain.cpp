@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -67,6 +68,22 @@ private:
     QWidget& m_view;
     WId m_sendt = 0;
 };
+
+// Embedded, the window is no window of the window manager's: it takes the keyboard
+// itself, at once (Qt's own request would carry this program's last event time, older
+// than the click or key that moved the focus, and the X server would ignore it).
+void tagTastatur(QWidget& view) {
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    if (!x11 || !x11->connection() || !view.isVisible()) {
+        view.activateWindow();
+        return;
+    }
+    xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, xcb_window_t(view.winId()),
+                        XCB_CURRENT_TIME);
+    xcb_flush(x11->connection());
+}
 
 } // namespace
 
@@ -137,7 +154,7 @@ int main(int argc, char* argv[]) {
         for (qsizetype slut; (slut = buffer.indexOf('\n')) >= 0; buffer.remove(0, slut + 1)) {
             const QByteArray linje = buffer.left(slut);
             const qsizetype mellemrum = linje.indexOf(' ');
-            const QByteArray kommando = linje.left(mellemrum);
+            const QByteArray kommando = mellemrum < 0 ? linje : linje.left(mellemrum);
             const QByteArray data = mellemrum < 0 ? QByteArray() : linje.mid(mellemrum + 1);
             if (kommando == "hent") {
                 side.tilladt = QUrl::fromEncoded(data);
@@ -149,6 +166,8 @@ int main(int argc, char* argv[]) {
                 view.show();
             } else if (kommando == "skjul") {
                 view.hide();
+            } else if (kommando == "fokus") {
+                tagTastatur(view);
             }
         }
     });
