@@ -242,8 +242,9 @@ QRectF TTekstFelter::FeltFlade(int i) const {
 const QImage* TTekstFelter::FeltBillede(int i, const QString& tekst, const QTransform& t) {
     const QRectF logisk = FeltFlade(i);
     // The system colours come from the application's palette, which a design replaces.
-    const QString noegle = tekst + QStringLiteral("\x1f%1 %2 %3 %4 %5 %6")
+    const QString noegle = tekst + QStringLiteral("\x1f%1 %2 %3 %4 %5 %6 %7")
                                        .arg(QGuiApplication::palette().cacheKey())
+                                       .arg(Color())
                                        .arg(FFelt[i].FSit)
                                        .arg(logisk.width())
                                        .arg(logisk.height())
@@ -251,15 +252,23 @@ const QImage* TTekstFelter::FeltBillede(int i, const QString& tekst, const QTran
                                        .arg(t.m22());
     if (const QImage* billede = FCache.object(noegle))
         return billede;
-    auto nyt = std::make_unique<QImage>(t.mapRect(logisk).toAlignedRect().size(),
-                                        QImage::Format_ARGB32_Premultiplied);
-    nyt->fill(Qt::transparent);
+    // On a plain background (no picture behind the fields) the field is drawn on that
+    // background, as it lies around it, and then copied without blending; over a
+    // picture it is drawn on nothing and blended.
+    const bool opak = GrundBitmap().isNull();
+    auto nyt =
+        std::make_unique<QImage>(t.mapRect(logisk).toAlignedRect().size(),
+                                 opak ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (!opak)
+        nyt->fill(Qt::transparent);
     QPainter p(nyt.get());
     p.setRenderHints(FHints);
     // Drawn at whole device pixels: the same picture serves every field.
     p.scale(t.m11(), t.m22());
     p.translate(-logisk.topLeft());
     TCanvas can(&p);
+    if (opak)
+        TSamspil::Paint(can);
     TegnFelt(can, i);
     TegnBitmap(can, i);
     SkrivTekst(can, i, tekst);
@@ -285,6 +294,8 @@ void TTekstFelter::TegnFeltCachet(TCanvas& Can, int i, const QTransform& t) {
     // rendered into another painter), undone too.
     p->resetTransform();
     p->setWorldTransform(p->deviceTransform().inverted());
+    if (!billede->hasAlphaChannel())
+        p->setCompositionMode(QPainter::CompositionMode_Source);
     p->drawImage(t.mapRect(FeltFlade(i)).toAlignedRect().topLeft(), *billede);
     p->restore();
 }
