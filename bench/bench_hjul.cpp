@@ -151,7 +151,7 @@ int main(int argc, char* argv[]) {
     // "Nyt ord" from the panel's button starts each word: the frames each window sends
     // and the CPU time, until the events it leaves are handled (the wheel's steps follow).
     Taeller panel(vinduer.kontrolform.get(), vinduer.kontrolform->ordDisplay);
-    QList<qint64> nytCpu;
+    QList<qint64> nytCpu, tomCpu;
     QList<int> tavleBilleder, panelBilleder;
     for (int ord = 0; ord < 3; ++ord) {
         taeller.flushes = 0;
@@ -162,6 +162,11 @@ int main(int argc, char* argv[]) {
         nytCpu.append(traadCpuNs() - start);
         tavleBilleder.append(taeller.flushes);
         panelBilleder.append(panel.flushes);
+        // A person takes a moment before the wheel is turned: what the program does while
+        // idle then (drawing the new wheel ahead) is counted on its own.
+        const qint64 tomStart = traadCpuNs();
+        QTest::qWait(300);
+        tomCpu.append(traadCpuNs() - tomStart);
         Spilgang::spilTilEnde(vinduer, trin);
     }
 
@@ -184,6 +189,7 @@ int main(int argc, char* argv[]) {
                 *std::max_element(tavleBilleder.begin(), tavleBilleder.end()),
                 median(panelBilleder),
                 *std::max_element(panelBilleder.begin(), panelBilleder.end()));
+    std::printf("  derefter 300 ms i tomgang: CPU median %.2f ms\n", median(tomCpu) / 1e6);
 
     return 0;
 }

@@ -102,8 +102,11 @@ TTekstFelter::TTekstFelter(QWidget* parent) : TBitmapFelter(parent) {}
 
 void TTekstFelter::SetTekstListe(const QStringList& v) {
     FTekstListe = v;
-    if (FFeltCache)
-        QTimer::singleShot(0, this, &TTekstFelter::ForTegn);
+    if (FFeltCache) {
+        if (FForTegnes.isEmpty())
+            QTimer::singleShot(0, this, &TTekstFelter::ForTegn);
+        FForTegnes = v;
+    }
     update();
     Tilgang::AlleNavne(this);
 }
@@ -301,13 +304,19 @@ void TTekstFelter::TegnFeltCachet(TCanvas& Can, int i, const QTransform& t) {
 }
 
 // A new list (the wheel of a new word) brings texts not drawn before: they are drawn
-// into the cache in every field's present state once the events at hand are done, so
-// that the steps that show them only copy.
+// into the cache in every field's present state when the program is idle, one text per
+// pass of the event loop so that no frame waits for them, and the steps that show them
+// only copy.
 void TTekstFelter::ForTegn() {
-    if (!FFeltCache || FSkala.type() != QTransform::TxScale || FFelt.size() < FAntalFelter)
+    if (!FFeltCache || FSkala.type() != QTransform::TxScale || FFelt.size() < FAntalFelter) {
+        FForTegnes.clear();
         return;
-    for (const QString& tekst : std::as_const(FTekstListe)) {
-        for (int i = 0; i < FAntalFelter; ++i)
-            FeltBillede(i, tekst, FSkala);
     }
+    if (FForTegnes.isEmpty())
+        return;
+    const QString tekst = FForTegnes.takeFirst();
+    for (int i = 0; i < FAntalFelter; ++i)
+        FeltBillede(i, tekst, FSkala);
+    if (!FForTegnes.isEmpty())
+        QTimer::singleShot(0, this, &TTekstFelter::ForTegn);
 }

@@ -104,4 +104,6 @@ private:
     // The scale and render hints of the last paint from the cache.
     QTransform FSkala;
     QPainter::RenderHints FHints;
+    // The texts of a new list still to be drawn ahead.
+    QStringList FForTegnes;
 };
