@@ -67,6 +67,12 @@ template <typename T> T median(QList<T> v) {
     return v.isEmpty() ? T() : v.at(v.size() / 2);
 }
 
+// The value below which the fraction del of v lies.
+template <typename T> T fraktil(QList<T> v, double del) {
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? T() : v.at(qMin(v.size() - 1, qsizetype(v.size() * del)));
+}
+
 template <typename T> double middel(const QList<T>& v) {
     double sum = 0;
     for (T x : v)
@@ -145,7 +151,7 @@ int main(int argc, char* argv[]) {
     // "Nyt ord" from the panel's button starts each word: the frames each window sends
     // and the CPU time, until the events it leaves are handled (the wheel's steps follow).
     Taeller panel(vinduer.kontrolform.get(), vinduer.kontrolform->ordDisplay);
-    QList<qint64> nytCpu;
+    QList<qint64> nytCpu, tomCpu;
     QList<int> tavleBilleder, panelBilleder;
     for (int ord = 0; ord < 3; ++ord) {
         taeller.flushes = 0;
@@ -156,13 +162,20 @@ int main(int argc, char* argv[]) {
         nytCpu.append(traadCpuNs() - start);
         tavleBilleder.append(taeller.flushes);
         panelBilleder.append(panel.flushes);
+        // A person takes a moment before the wheel is turned: what the program does while
+        // idle then (drawing the new wheel ahead) is counted on its own.
+        const qint64 tomStart = traadCpuNs();
+        QTest::qWait(300);
+        tomCpu.append(traadCpuNs() - tomStart);
         Spilgang::spilTilEnde(vinduer, trin);
     }
 
     std::printf("%lld hjultrin (trinnet der stopper hjulet ikke talt med):\n",
                 static_cast<long long>(cpu.size()));
-    std::printf("  CPU pr. trin: median %.3f ms, middel %.3f ms\n", median(cpu) / 1e6,
-                middel(cpu) / 1e6);
+    std::printf("  CPU pr. trin: median %.3f ms, middel %.3f ms, 90 %% %.3f ms, 99 %% %.3f ms, "
+                "hoejst %.3f ms\n",
+                median(cpu) / 1e6, middel(cpu) / 1e6, fraktil(cpu, 0.9) / 1e6,
+                fraktil(cpu, 0.99) / 1e6, fraktil(cpu, 1.0) / 1e6);
     std::printf("  billeder til skaermen (opdateringer af tavlen) pr. trin: median %d, "
                 "middel %.2f, hoejst %d\n",
                 median(flushes), middel(flushes),
@@ -176,6 +189,7 @@ int main(int argc, char* argv[]) {
                 *std::max_element(tavleBilleder.begin(), tavleBilleder.end()),
                 median(panelBilleder),
                 *std::max_element(panelBilleder.begin(), panelBilleder.end()));
+    std::printf("  derefter 300 ms i tomgang: CPU median %.2f ms\n", median(tomCpu) / 1e6);
 
     return 0;
 }

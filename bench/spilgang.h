@@ -63,6 +63,9 @@ inline void spilTilEnde(TavlixVinduer& vinduer, const std::function<void()>& hju
         } else {
             styring.spilBogstav(int(tilbage - konsonanter.begin()));
         }
+        // The play's own frame comes before the wheel is turned again, as when a person
+        // plays: it is no part of a wheel step.
+        QCoreApplication::processEvents();
     }
     if (!s.spilKanGemmes) {
         std::fprintf(stderr, "ordet blev ikke spillet færdigt\n");

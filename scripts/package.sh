@@ -50,7 +50,7 @@ done
 for p in "tavlix (= $version)" libqt6webenginecore6-bin libqt6webenginewidgets6; do
     grep -qF -- "$p" <<<"$web_depends" || fail "tavlix-web does not depend on $p"
 done
-grep -q '/tavlix_webview\.so$' <<<"$web_files" || fail "tavlix-web lacks the module"
+grep -q '/tavlix_webview$' <<<"$web_files" || fail "tavlix-web lacks the web view program"
 ! grep -q 'tavlix_webview' <<<"$game_files" || fail "tavlix holds the web module"
 
 unpacked="$(mktemp -d)"

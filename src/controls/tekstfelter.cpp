@@ -102,6 +102,11 @@ TTekstFelter::TTekstFelter(QWidget* parent) : TBitmapFelter(parent) {}
 
 void TTekstFelter::SetTekstListe(const QStringList& v) {
     FTekstListe = v;
+    if (FFeltCache) {
+        if (FForTegnes.isEmpty())
+            QTimer::singleShot(0, this, &TTekstFelter::ForTegn);
+        FForTegnes = v;
+    }
     update();
     Tilgang::AlleNavne(this);
 }
@@ -202,8 +207,13 @@ int TTekstFelter::TekstBredde() const {
 
 void TTekstFelter::TegnTekst(TCanvas& Can, int i) {
     const int k = i + StartNr();
-    if (FCompoTekst && GyldigFelt(i) && k >= 0 && k < FTekstListe.size())
-        FCompoTekst->SkrivTekst(Can, FFelt[i].IR, Font(), FTekstListe[k], FFelt[i].FSit);
+    if (GyldigFelt(i) && k >= 0 && k < FTekstListe.size())
+        SkrivTekst(Can, i, FTekstListe[k]);
+}
+
+void TTekstFelter::SkrivTekst(TCanvas& Can, int i, const QString& tekst) {
+    if (FCompoTekst)
+        FCompoTekst->SkrivTekst(Can, FFelt[i].IR, Font(), tekst, FFelt[i].FSit);
 }
 
 void TTekstFelter::Paint(TCanvas& Can) {
@@ -216,6 +226,8 @@ void TTekstFelter::Paint(TCanvas& Can) {
             TegnTekst(Can, i);
         return;
     }
+    FSkala = t;
+    FHints = Can.Painter()->renderHints();
     TSamspil::Paint(Can);
     if (RulBar())
         RulBar()->Paint(Can);
@@ -223,39 +235,56 @@ void TTekstFelter::Paint(TCanvas& Can) {
         TegnFeltCachet(Can, i, t);
 }
 
-void TTekstFelter::TegnFeltCachet(TCanvas& Can, int i, const QTransform& t) {
+QRectF TTekstFelter::FeltFlade(int i) const {
     const TFelt& felt = FFelt[i];
-    const QRectF logisk(felt.YR.Left, felt.YR.Top, felt.YR.Width() + 1, felt.YR.Height() + 1);
-    const QRect maal = t.mapRect(logisk).toAlignedRect();
-    const int k = i + StartNr();
-    const QString tekst = k >= 0 && k < FTekstListe.size() ? FTekstListe[k] : QString();
+    return QRectF(felt.YR.Left, felt.YR.Top, felt.YR.Width() + 1, felt.YR.Height() + 1);
+}
+
+// Field i showing tekst at scale t, from the cache or drawn into it; null when it does
+// not fit in the cache.
+const QImage* TTekstFelter::FeltBillede(int i, const QString& tekst, const QTransform& t) {
+    const QRectF logisk = FeltFlade(i);
     // The system colours come from the application's palette, which a design replaces.
-    const QString noegle = tekst + QStringLiteral("\x1f%1 %2 %3 %4 %5 %6")
+    const QString noegle = tekst + QStringLiteral("\x1f%1 %2 %3 %4 %5 %6 %7")
                                        .arg(QGuiApplication::palette().cacheKey())
-                                       .arg(felt.FSit)
+                                       .arg(Color())
+                                       .arg(FFelt[i].FSit)
                                        .arg(logisk.width())
                                        .arg(logisk.height())
                                        .arg(t.m11())
                                        .arg(t.m22());
-    QImage* billede = FCache.object(noegle);
-    if (!billede) {
-        auto nyt = std::make_unique<QImage>(maal.size(), QImage::Format_ARGB32_Premultiplied);
+    if (const QImage* billede = FCache.object(noegle))
+        return billede;
+    // On a plain background (no picture behind the fields) the field is drawn on that
+    // background, as it lies around it, and then copied without blending; over a
+    // picture it is drawn on nothing and blended.
+    const bool opak = GrundBitmap().isNull();
+    auto nyt =
+        std::make_unique<QImage>(t.mapRect(logisk).toAlignedRect().size(),
+                                 opak ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (!opak)
         nyt->fill(Qt::transparent);
-        QPainter p(nyt.get());
-        p.setRenderHints(Can.Painter()->renderHints());
-        // Drawn at whole device pixels: the same picture serves every field.
-        p.scale(t.m11(), t.m22());
-        p.translate(-logisk.topLeft());
-        TCanvas can(&p);
-        TegnFelt(can, i);
-        TegnBitmap(can, i);
-        TegnTekst(can, i);
-        p.end();
-        billede = nyt.get();
-        const int kb = int(nyt->sizeInBytes() / 1024) + 1;
-        if (!FCache.insert(noegle, nyt.release(), kb))
-            billede = nullptr;
-    }
+    QPainter p(nyt.get());
+    p.setRenderHints(FHints);
+    // Drawn at whole device pixels: the same picture serves every field.
+    p.scale(t.m11(), t.m22());
+    p.translate(-logisk.topLeft());
+    TCanvas can(&p);
+    if (opak)
+        TSamspil::Paint(can);
+    TegnFelt(can, i);
+    TegnBitmap(can, i);
+    SkrivTekst(can, i, tekst);
+    p.end();
+    const QImage* billede = nyt.get();
+    const int kb = int(nyt->sizeInBytes() / 1024) + 1;
+    return FCache.insert(noegle, nyt.release(), kb) ? billede : nullptr;
+}
+
+void TTekstFelter::TegnFeltCachet(TCanvas& Can, int i, const QTransform& t) {
+    const int k = i + StartNr();
+    const QString tekst = k >= 0 && k < FTekstListe.size() ? FTekstListe[k] : QString();
+    const QImage* billede = FeltBillede(i, tekst, t);
     if (!billede) {
         TegnFelt(Can, i);
         TegnBitmap(Can, i);
@@ -268,6 +297,26 @@ void TTekstFelter::TegnFeltCachet(TCanvas& Can, int i, const QTransform& t) {
     // rendered into another painter), undone too.
     p->resetTransform();
     p->setWorldTransform(p->deviceTransform().inverted());
-    p->drawImage(maal.topLeft(), *billede);
+    if (!billede->hasAlphaChannel())
+        p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->drawImage(t.mapRect(FeltFlade(i)).toAlignedRect().topLeft(), *billede);
     p->restore();
+}
+
+// A new list (the wheel of a new word) brings texts not drawn before: they are drawn
+// into the cache in every field's present state when the program is idle, one text per
+// pass of the event loop so that no frame waits for them, and the steps that show them
+// only copy.
+void TTekstFelter::ForTegn() {
+    if (!FFeltCache || FSkala.type() != QTransform::TxScale || FFelt.size() < FAntalFelter) {
+        FForTegnes.clear();
+        return;
+    }
+    if (FForTegnes.isEmpty())
+        return;
+    const QString tekst = FForTegnes.takeFirst();
+    for (int i = 0; i < FAntalFelter; ++i)
+        FeltBillede(i, tekst, FSkala);
+    if (!FForTegnes.isEmpty())
+        QTimer::singleShot(0, this, &TTekstFelter::ForTegn);
 }

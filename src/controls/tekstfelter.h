@@ -6,9 +6,11 @@
 
 #include <QCache>
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QTransform>
 #include <functional>
 #include <memory>
 
@@ -87,12 +89,21 @@ protected:
 
 private:
     void SaetTekst(int Nr, const QString& S);
+    void SkrivTekst(TCanvas& Can, int i, const QString& tekst);
+    QRectF FeltFlade(int i) const;
+    const QImage* FeltBillede(int i, const QString& tekst, const QTransform& t);
     // Field i painted from the cache through the scaling transform t.
     void TegnFeltCachet(TCanvas& Can, int i, const QTransform& t);
+    void ForTegn();
 
     QStringList FTekstListe;
     QPointer<TCompoTekst> FCompoTekst;
     bool FFeltCache = false;
     // Rendered fields by item text, state, size and scale; the cost is in kB.
     QCache<QString, QImage> FCache{32 * 1024};
+    // The scale and render hints of the last paint from the cache.
+    QTransform FSkala;
+    QPainter::RenderHints FHints;
+    // The texts of a new list still to be drawn ahead.
+    QStringList FForTegnes;
 };

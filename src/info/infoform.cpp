@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -213,11 +214,9 @@ void Tinfoform::closeEvent(QCloseEvent* event) {
         Messages::error(e.message(), this);
     }
     QMainWindow::closeEvent(event);
-    // The web engine's memory goes with its view; the help pages stay.
-    if (event->isAccepted() && m_web) {
-        m_visning->setCurrentWidget(Sider);
-        m_web.reset();
-    }
+    // The web engine's processes and memory go with its view; the help pages stay.
+    if (event->isAccepted() && m_web)
+        lukWeb();
 }
 
 void Tinfoform::showEvent(QShowEvent* event) {
@@ -247,7 +246,7 @@ void Tinfoform::setWebModul(const QString& sti) {
     webModulSti() = sti;
 }
 
-// A module that could not be made is not tried again: what was missing stays missing.
+// A web view that could not be made is not tried again: what was missing stays missing.
 bool Tinfoform::lavWeb() {
     if (m_web)
         return true;
@@ -255,19 +254,29 @@ bool Tinfoform::lavWeb() {
         return false;
     const QString sti =
         webModulSti().isEmpty() ? Modul::sti(QStringLiteral("tavlix_webview")) : webModulSti();
-    QString fejl;
-    if (auto* plugin = qobject_cast<InfoWebPlugin*>(Modul::indlaes(sti, fejl)))
-        m_web = plugin->create(Web, fejl);
-    if (!m_web) {
-        m_webFejl = QStringLiteral("Websider kan ikke vises i vinduet. ") + fejl;
+    try {
+        m_web = std::make_unique<InfoWeb>(sti, Web);
+    } catch (const TavlixError& e) {
+        m_webFejl = QStringLiteral("Websider kan ikke vises i vinduet. ") + e.message();
         return false;
     }
     m_web->onNavigation = [this](const QUrl& url) { return WebBeforeNavigate2(url); };
     m_web->onLoaded = [this](const QUrl& url, bool ok) { WebDocumentComplete(url, ok); };
     m_web->onHover = [this](const QUrl& url) { webMouseOver(url); };
     m_web->onNewWindow = [this](const QUrl&) { WebNewWindow2(); };
+    // The view is let go after the signal that told it; the help pages show again.
+    m_web->onFejl = [this](const QString& fejl) {
+        m_webFejl = QStringLiteral("Websider kan ikke vises i vinduet. ") + fejl;
+        infoBar->showMessage(m_webFejl);
+        QTimer::singleShot(0, this, [this] { lukWeb(); });
+    };
     m_visning->addWidget(m_web->widget());
     return true;
+}
+
+void Tinfoform::lukWeb() {
+    m_visning->setCurrentWidget(Sider);
+    m_web.reset();
 }
 
 void Tinfoform::visWeb(const QUrl& url) {

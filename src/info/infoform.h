@@ -20,9 +20,9 @@ class Urlhistorik;
 
 // The information window: the help structure's tree at the left, the chosen page at
 // the right, a history of visited pages and an address box. The help pages are our
-// own plain HTML and show in a light text view at once; the web engine, from a plugin,
-// is loaded only for a web search asked for in the address box and freed when the
-// window closes. Without the plugin a web search opens in the default browser.
+// own plain HTML and show in a light text view at once; the web engine, in a program of
+// its own, is started only for a web search asked for in the address box and ended when
+// the window closes. Without that program a web search opens in the default browser.
 class Tinfoform : public QMainWindow {
     Q_OBJECT
 public:
@@ -49,7 +49,7 @@ public:
 
     // The search service of the address box; the text goes into its key q.
     static QUrl soegeAdresse(const QString& tekst);
-    // Where the web view's plugin is looked for; empty means the standard places.
+    // Where the web view's program is looked for; empty means the standard places.
     static void setWebModul(const QString& sti);
 
     QString programdir;
@@ -103,6 +103,7 @@ private:
     void gemPlacering();
     void kopierHjaelp();
     bool lavWeb();
+    void lukWeb();
     // A link in a help page was clicked.
     void linkKlikket(const QUrl& url);
     void StrukturClick();

@@ -1,22 +1,34 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
-#include <QtPlugin>
 #include <functional>
-#include <memory>
 
+class QProcess;
 class QWidget;
+class QWindow;
 
-// The web view of the information window. The web engine is linked only into the
-// plugin that implements this, so the program starts without it; the plugin is
-// loaded the first time the window is shown. Plain callbacks instead of signals:
-// the plugin and the program share no meta-objects.
-class InfoWeb {
+// The web view of the information window for a web search. The web engine runs in a
+// program of its own (tavlix_webview, beside the modules), started here and ended when
+// this object goes, so its processes and memory end with it. Its window is embedded in
+// widget() where the platform allows it (X11); elsewhere it is kept over widget()'s
+// place on screen.
+class InfoWeb : public QObject {
+    Q_OBJECT
 public:
-    virtual ~InfoWeb() = default;
-    virtual QWidget* widget() = 0;
-    virtual void load(const QUrl& url) = 0;
+    // Starts the program at sti inside parent; throws TavlixError with a Danish reason
+    // when it cannot be started.
+    InfoWeb(const QString& sti, QWidget* parent);
+    // Ends the program: it is asked to close, and killed when it does not.
+    ~InfoWeb() override;
+
+    QWidget* widget() const { return m_flade; }
+    // Loads url when onNavigation allows it.
+    void load(const QUrl& url);
+    // The program's process id; 0 once it has ended.
+    qint64 prosesId() const;
 
     // A navigation is about to start; false refuses it.
     std::function<bool(const QUrl&)> onNavigation;
@@ -26,14 +38,24 @@ public:
     std::function<void(const QUrl&)> onHover;
     // The page asks for a new window.
     std::function<void(const QUrl&)> onNewWindow;
-};
+    // The program ended or failed on its own, with a Danish reason.
+    std::function<void(const QString&)> onFejl;
 
-class InfoWebPlugin {
-public:
-    virtual ~InfoWebPlugin() = default;
-    // A view inside parent, or null with a Danish reason in fejl.
-    virtual std::unique_ptr<InfoWeb> create(QWidget* parent, QString& fejl) = 0;
-};
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 
-#define InfoWebPlugin_iid "dk.tavlix.InfoWebPlugin/1"
-Q_DECLARE_INTERFACE(InfoWebPlugin, InfoWebPlugin_iid)
+private:
+    void send(const QByteArray& linje);
+    void laes();
+    void indlejr(quintptr vindue);
+    void placer();
+
+    QProcess* m_proces;
+    // Not embedded: the program's window is kept over m_flade's place.
+    const bool m_flyder;
+    QWidget* m_flade = nullptr;
+    // The program's window and its container inside m_flade (X11).
+    QPointer<QWindow> m_fremmed;
+    QPointer<QWidget> m_beholder;
+    QByteArray m_buffer;
+};

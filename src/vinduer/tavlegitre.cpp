@@ -136,6 +136,7 @@ TCompoTekst* overskriftTekst(QObject* ejer) {
 TListe* ordtavle(QWidget* parent, TCompoTekst* stil) {
     TListe* l = tavleliste(parent, stil, arial, clMedGray, 6, 1, rtRiflet, 8);
     l->setFixedHeight(73);
+    l->SetFeltCache(true);
     feltRamme(l, 1, clWhite, clSkyBlue, clWhite);
     l->SetAntalIalt(30);
     felter(l, 1, 30, 30, QStringList(30, QString()));
@@ -159,6 +160,7 @@ TListe* hjul(QWidget* parent, TCompoTekst* stil) {
 TListe* konsonanter(QWidget* parent, TCompoTekst* stil) {
     TListe* l = tavleliste(parent, stil, tahoma, clSkyBlue, 1, 1, rtUd, 4);
     l->setFixedHeight(125);
+    l->SetFeltCache(true);
     feltRamme(l, 1, clWhite, clCream, clWhite);
     felter(l, 2, 10, 20, tegn(Regler::konsonanter));
     return l;
@@ -167,6 +169,7 @@ TListe* konsonanter(QWidget* parent, TCompoTekst* stil) {
 TListe* vokaler(QWidget* parent, TCompoTekst* stil) {
     TListe* l = tavleliste(parent, stil, tahoma, clSkyBlue, 1, 1, rtUd, 4);
     l->setFixedHeight(54);
+    l->SetFeltCache(true);
     feltRamme(l, 1, clCream, clMoneyGreen, clWhite);
     felter(l, 1, 9, 9, tegn(Regler::vokaler));
     return l;
@@ -193,6 +196,7 @@ TKnabber* overskrift(QWidget* parent, TCompoTekst* stil, const QString& tekst) {
     k->SetFont(TavlixFonts::tfont(arial, 21, clCream, true));
     k->SetCompoTekst(stil);
     k->setFixedHeight(36);
+    k->SetFeltCache(true);
     // A screen reader reads a header as its caption.
     k->SetFeltArt(faOverskrift);
     return k;

@@ -350,6 +350,18 @@ void TstFelterTool::scaledFieldsFromCache() {
     const QImage flyttet = tegn();
     f.g->SetFeltCache(true);
     QVERIFY(forskellige(flyttet, tegn()) < 0.02);
+    // A new list (a new word's wheel) is drawn ahead while the program is idle, one text
+    // per pass of the event loop, into the same pictures a paint would draw.
+    QStringList nye;
+    for (int i = 1; i <= 36; ++i)
+        nye << QString::number(i * 50 + 25);
+    f.g->SetTekstListe(nye);
+    for (int pas = 0; pas < nye.size(); ++pas)
+        QCoreApplication::processEvents();
+    const QImage forud = tegn();
+    f.g->SetFeltCache(false);
+    f.g->SetFeltCache(true);
+    QCOMPARE(forud, tegn());
     // A new design: the field colour follows the palette at once.
     const QPalette foer = QApplication::palette();
     QPalette pal = foer;

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMultiHash>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -15,6 +17,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +34,31 @@ void skriv(const QString& sti, const QByteArray& bytes) {
     QFile f(sti);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// A process and all its descendants that are still alive (not ended, not a zombie).
+QList<qint64> levende(qint64 rod) {
+    QMultiHash<qint64, qint64> boern;
+    QSet<qint64> lever;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray s = stat.readAll();
+        const QList<QByteArray> felter = s.mid(s.lastIndexOf(')') + 2).split(' ');
+        if (felter.value(0) != "Z")
+            lever.insert(pid.toLongLong());
+        boern.insert(felter.value(1).toLongLong(), pid.toLongLong());
+    }
+    QList<qint64> svar;
+    QList<qint64> tilbage{rod};
+    while (!tilbage.isEmpty()) {
+        const qint64 pid = tilbage.takeLast();
+        if (lever.contains(pid))
+            svar.append(pid);
+        tilbage += boern.values(pid);
+    }
+    return svar;
 }
 
 } // namespace
@@ -75,6 +104,11 @@ private slots:
         QImage billede(120, 40, QImage::Format_RGB32);
         billede.fill(Qt::darkBlue);
         QVERIFY(billede.save(mappe + "/tekstfiler/billede.png"));
+        // Pages outside the help, for the web view: the first goes on to the second.
+        QVERIFY(QDir().mkpath(dir.filePath("web")));
+        skriv(dir.filePath("web/fra.html"),
+              "<!DOCTYPE html><meta http-equiv=\"refresh\" content=\"0; url=til.html\">");
+        skriv(dir.filePath("web/til.html"), "<!DOCTYPE html><title>til</title><p>til");
         for (const char* side : {"Emner", "Under"})
             skriv(mappe + "/tekstfiler/" + side + ".html",
                   QByteArray("<!DOCTYPE html><meta charset=\"utf-8\"><title>") + side +
@@ -138,7 +172,8 @@ private slots:
         QCOMPARE(info->Edit->text(), "Under.html");
     }
 
-    // A web search brings the web engine into the window; closing the window frees it.
+    // A web search brings the web engine into the window; closing the window ends its
+    // program and every process the engine started.
     void webSearch() {
         info->Edit->setText("Emner.html");
         info->Ago->trigger();
@@ -157,6 +192,17 @@ private slots:
         QVERIFY(!info->Sider->isVisible());
         QCOMPARE(historik.aktuel(), "Emner.html");
 
+        // What the window allows loads there; where the page goes on to is asked first.
+        QSignalSpy spy(info.get(), &Tinfoform::dokumentKomplet);
+        const QUrl fra = QUrl::fromLocalFile(dir.filePath("web/fra.html"));
+        const QUrl til = QUrl::fromLocalFile(dir.filePath("web/til.html"));
+        info->visWeb(fra);
+        QTRY_VERIFY_WITH_TIMEOUT(spy.contains(QVariantList({til, true})), 30000);
+        QCOMPARE(navigationer, QList<QUrl>({fra, til}));
+        QCOMPARE(historik.aktuel(), "Emner.html");
+        const QList<qint64> processer = levende(info->web()->prosesId());
+        QVERIFY(processer.size() > 1); // the engine's own helpers too
+
         // A help page shows in the page view again.
         info->aabnHistorik(0);
         QVERIFY(info->Sider->isVisible());
@@ -164,6 +210,9 @@ private slots:
 
         info->close();
         QVERIFY(!info->web());
+        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(processer.begin(), processer.end(),
+                                              [](qint64 pid) { return !levende(pid).isEmpty(); }),
+                                 10000);
         info->vis();
         QVERIFY(info->Sider->isVisible());
         QVERIFY(info->Sider->toPlainText().contains("Almindelig tekst"));
