@@ -260,9 +260,13 @@ case "${1:-all}" in
         ;;
     build | test | package)
         [ -f "$(win_qt_prefix)/.complete" ] || { echo "No Windows Qt yet: bash scripts/windows.sh qt" >&2; exit 1; }
+        part="$1"
+        shift
         win_build
-        if [ "$1" = test ]; then shift; win_test "$@"; fi
-        if [ "$1" = package ]; then win_stage; win_package; fi
+        case "$part" in
+            test) win_test "$@" ;;
+            package) win_stage; win_package ;;
+        esac
         ;;
     prefix)
         [ -f "$(win_qt_prefix)/.complete" ] || exit 1
