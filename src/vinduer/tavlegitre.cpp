@@ -92,6 +92,18 @@ QStringList tegn(const QString& bogstaver) {
     return l;
 }
 
+// A letter board: one field per letter, cached like the other board grids.
+TListe* bogstavtavle(QWidget* parent, TCompoTekst* stil, int hoejde, TColor ramme, TColor feltFarve,
+                     int rows, const QString& bogstaver) {
+    TListe* l = tavleliste(parent, stil, tahoma, clSkyBlue, 1, 1, rtUd, 4);
+    l->setFixedHeight(hoejde);
+    l->SetFeltCache(true);
+    feltRamme(l, 1, ramme, feltFarve, clWhite);
+    const int antal = int(bogstaver.size());
+    felter(l, rows, antal / rows, antal, tegn(bogstaver));
+    return l;
+}
+
 } // namespace
 
 TCompoTekst* bogstavTekst(QObject* ejer) {
@@ -158,21 +170,11 @@ TListe* hjul(QWidget* parent, TCompoTekst* stil) {
 }
 
 TListe* konsonanter(QWidget* parent, TCompoTekst* stil) {
-    TListe* l = tavleliste(parent, stil, tahoma, clSkyBlue, 1, 1, rtUd, 4);
-    l->setFixedHeight(125);
-    l->SetFeltCache(true);
-    feltRamme(l, 1, clWhite, clCream, clWhite);
-    felter(l, 2, 10, 20, tegn(Regler::konsonanter));
-    return l;
+    return bogstavtavle(parent, stil, 125, clWhite, clCream, 2, Regler::konsonanter);
 }
 
 TListe* vokaler(QWidget* parent, TCompoTekst* stil) {
-    TListe* l = tavleliste(parent, stil, tahoma, clSkyBlue, 1, 1, rtUd, 4);
-    l->setFixedHeight(54);
-    l->SetFeltCache(true);
-    feltRamme(l, 1, clCream, clMoneyGreen, clWhite);
-    felter(l, 1, 9, 9, tegn(Regler::vokaler));
-    return l;
+    return bogstavtavle(parent, stil, 54, clCream, clMoneyGreen, 1, Regler::vokaler);
 }
 
 TKnabber* overskrift(QWidget* parent, TCompoTekst* stil, const QString& tekst) {

@@ -17,18 +17,7 @@
 
 namespace {
 
-// Counts the default beeps instead of sounding them.
-class CountingPlayer : public EffectSoundPlayer {
-public:
-    int beeps = 0;
-    void beep() override { ++beeps; }
-};
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using CountingPlayer = CountingBeeps<EffectSoundPlayer>;
 
 // Ends the test run with a failure when its scope is not left in time: a hang
 // cannot be caught by the test itself.

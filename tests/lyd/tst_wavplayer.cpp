@@ -31,18 +31,11 @@ private:
     OutputLog& m_log;
 };
 
-class CountingPlayer : public WavPlayer {
+class CountingPlayer : public CountingBeeps<WavPlayer> {
 public:
-    explicit CountingPlayer(OutputLog& log) : WavPlayer(std::make_unique<RecordingOutput>(log)) {}
-    int beeps = 0;
-    void beep() override { ++beeps; }
+    explicit CountingPlayer(OutputLog& log)
+        : CountingBeeps<WavPlayer>(std::make_unique<RecordingOutput>(log)) {}
 };
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The sound data of pcmWav(samples): what follows its 44-byte header.
 QByteArray pcmOf(int samples) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QTest>
 #include <QtEndian>
 
 // A mono 16-bit PCM WAV of a short tone, without extra chunks.
@@ -33,3 +35,17 @@ inline QByteArray pcmWav(int samples = 4410, int rate = 44100) {
         u16(quint16((i / 50) % 2 == 0 ? 8000 : -8000));
     return wav;
 }
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A player that counts the default beeps instead of sounding them.
+template <class Player> class CountingBeeps : public Player {
+public:
+    using Player::Player;
+    int beeps = 0;
+    void beep() override { ++beeps; }
+};
