@@ -90,8 +90,9 @@ private slots:
         QBENCHMARK {
             if (action == k.indsaet)
                 k.edit->setText(QStringLiteral("ELEFANT"));
+            // The middle of what is left: the list shrinks by one a round.
             if (action == k.slet)
-                k.liste->setCurrentRow(entries / 2);
+                k.liste->setCurrentRow(k.liste->count() / 2);
             QVERIFY(action->isEnabled());
             action->trigger();
             // The box is painted as after a keystroke.

@@ -98,3 +98,14 @@ void EntryBox::remove(int row, const std::function<void()>& change) {
 void EntryBox::changed(int first, int last) {
     m_model->changed(first, last);
 }
+
+// The list view lays out every row again for any changed text, at 100 000 rows most of a
+// move's cost. With rows of one height that are all as wide as the last one, a new text
+// in any other row moves nothing: that row is only drawn again.
+void EntryBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                           const QList<int>& roles) {
+    if (uniformItemSizes() && bottomRight.row() < count() - 1)
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    else
+        QListView::dataChanged(topLeft, bottomRight, roles);
+}

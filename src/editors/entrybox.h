@@ -33,6 +33,10 @@ public:
 signals:
     void currentRowChanged(int row);
 
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = {}) override;
+
 private:
     EntryModel* m_model;
 };

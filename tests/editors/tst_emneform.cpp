@@ -164,7 +164,8 @@ private slots:
     }
 
     // The box shows its rows as a plain list box of the same lines would, also after
-    // the rows were moved and deleted and the list scrolled.
+    // the rows were moved, replaced and deleted and the list scrolled. The last row
+    // given a text wider than the box widens every row, as in the list box.
     void entryBoxDrawsAsAListBox() {
         QStringList lines{"Dyr"};
         for (int i = 0; i < 29; ++i)
@@ -174,8 +175,17 @@ private slots:
         box->setCurrentRow(20);
         form->aFlytUp->trigger();
         form->aSlet->trigger();
+        for (const auto& [row, tekst] : {std::pair{3, QStringLiteral("KAT")},
+                                         std::pair{28, QStringLiteral("HUND").repeated(12)}}) {
+            box->setCurrentRow(row);
+            form->redigerEdit->setText(tekst);
+            form->aErstat->trigger();
+        }
         box->setCurrentRow(25);
         form->kategoriEdit->setFocus();
+        // Whatever the box left for the event loop (the wider rows' layout) is done, as
+        // between a user's commands.
+        QCoreApplication::processEvents();
         QVERIFY(box->verticalScrollBar()->value() > 0);
 
         auto* ref = new QListWidget(box->parentWidget());
@@ -183,10 +193,12 @@ private slots:
         ref->setUniformItemSizes(true);
         ref->addItems(form->entries.lines());
         ref->setCurrentRow(25);
-        ref->verticalScrollBar()->setValue(box->verticalScrollBar()->value());
         ref->show();
+        QCoreApplication::processEvents();
+        ref->verticalScrollBar()->setValue(box->verticalScrollBar()->value());
         QCOMPARE(items(ref), items(box));
         QCOMPARE(box->grab().toImage(), ref->grab().toImage());
+        QVERIFY(box->horizontalScrollBar()->isVisible());
     }
 
     void switchingTypeClearsEverything() {
