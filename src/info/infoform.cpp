@@ -270,6 +270,12 @@ bool Tinfoform::lavWeb() {
         infoBar->showMessage(m_webFejl);
         QTimer::singleShot(0, this, [this] { lukWeb(); });
     };
+    m_web->onAdresse = [this] {
+        Edit->setFocus(Qt::ShortcutFocusReason);
+        Edit->selectAll();
+        // On X11 the program has given the keyboard back already.
+        activateWindow();
+    };
     m_visning->addWidget(m_web->widget());
     return true;
 }

@@ -21,7 +21,11 @@
 //   page asks for a new window);
 //   to the program: "hent <url>" (load, allowed), "sted <x> <y> <w> <h>" (show the
 //   window at that place of the screen, where it is not embedded), "skjul" (hide it),
-//   "fokus" (take the keyboard).
+//   "fokus <hvordan> <vindue>" (take the keyboard: "frem" by Tab, the page from its
+//   first element, "tilbage" by Shift+Tab, from its last, "bliv" as it was; on X11 give
+//   it back to window <vindue> when leaving);
+//   from the program also: "ud frem" / "ud tilbage" (Tab past the page's last element,
+//   Shift+Tab before its first: the keyboard is back here), "ud adresse" (F6).
 // Addresses go percent-encoded, so they hold no space or line end. The end of its input
 // ends the program.
 
@@ -41,6 +45,13 @@ QString motorFejl() {
 
 } // namespace
 
+// The view's place in the window; it takes part in the window's Tab order.
+class WebFlade : public QWidget {
+public:
+    using QWidget::QWidget;
+    void videre(bool frem) { focusNextPrevChild(frem); }
+};
+
 InfoWeb::InfoWeb(const QString& sti, QWidget* parent)
     : m_proces(new QProcess(this)),
       m_flyder(QGuiApplication::platformName() != QLatin1String("xcb")) {
@@ -48,7 +59,7 @@ InfoWeb::InfoWeb(const QString& sti, QWidget* parent)
         throw TavlixError(QStringLiteral("Programmet \"%1\" findes ikke.").arg(sti));
     if (const QString fejl = motorFejl(); !fejl.isEmpty())
         throw TavlixError(fejl);
-    m_flade = new QWidget(parent);
+    m_flade = new WebFlade(parent);
     m_flade->setObjectName(QStringLiteral("Webvisning"));
     m_flade->setFocusPolicy(Qt::StrongFocus);
     m_flade->installEventFilter(this);
@@ -88,6 +99,10 @@ InfoWeb::~InfoWeb() {
     proces->closeWriteChannel();
 }
 
+QWidget* InfoWeb::widget() const {
+    return m_flade;
+}
+
 qint64 InfoWeb::prosesId() const {
     return m_proces->processId();
 }
@@ -119,6 +134,10 @@ void InfoWeb::laes() {
             onHover(url);
         else if (kommando == "nyt" && onNewWindow)
             onNewWindow(url);
+        else if (kommando == "ud" && data == "adresse" && onAdresse)
+            onAdresse();
+        else if (kommando == "ud" && (data == "frem" || data == "tilbage"))
+            forlad(data == "frem");
     }
 }
 
@@ -141,10 +160,17 @@ void InfoWeb::indlejr(quintptr vindue) {
 bool InfoWeb::eventFilter(QObject* object, QEvent* event) {
     // The keyboard is moved to the view (Tab, fokusWeb): the program takes it, since
     // the keys go to the window that has the focus on the screen. The focus that comes
-    // with the window's own activation stays here.
-    if (event->type() == QEvent::FocusIn && object == m_flade &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-        send("fokus");
+    // with the window's own activation stays here, as does the focus on the way out.
+    if (event->type() == QEvent::FocusIn && object == m_flade && !m_udad) {
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+        if (grund != Qt::ActiveWindowFocusReason) {
+            const QByteArray hvordan = grund == Qt::TabFocusReason       ? "frem"
+                                       : grund == Qt::BacktabFocusReason ? "tilbage"
+                                                                         : "bliv";
+            const quintptr hjem = m_flyder ? 0 : m_flade->window()->winId();
+            send("fokus " + hvordan + ' ' + QByteArray::number(hjem));
+        }
+    }
     // An embedded window follows its container by itself.
     if (!m_flyder)
         return false;
@@ -161,6 +187,16 @@ bool InfoWeb::eventFilter(QObject* object, QEvent* event) {
         break;
     }
     return false;
+}
+
+void InfoWeb::forlad(bool frem) {
+    m_udad = true;
+    m_flade->setFocus();
+    m_udad = false;
+    m_flade->videre(frem);
+    // On X11 the program has given the keyboard back to this window already.
+    if (m_flyder)
+        m_flade->window()->activateWindow();
 }
 
 void InfoWeb::placer() {

@@ -9,6 +9,7 @@
 class QProcess;
 class QWidget;
 class QWindow;
+class WebFlade;
 
 // The web view of the information window for a web search. The web engine runs in a
 // program of its own (tavlix_webview, beside the modules), started here and ended when
@@ -24,7 +25,7 @@ public:
     // Ends the program: it is asked to close, and killed when it does not.
     ~InfoWeb() override;
 
-    QWidget* widget() const { return m_flade; }
+    QWidget* widget() const;
     // Loads url when onNavigation allows it.
     void load(const QUrl& url);
     // The program's process id; 0 once it has ended.
@@ -40,6 +41,8 @@ public:
     std::function<void(const QUrl&)> onNewWindow;
     // The program ended or failed on its own, with a Danish reason.
     std::function<void(const QString&)> onFejl;
+    // F6 in the page: the keyboard goes to the address box.
+    std::function<void()> onAdresse;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -49,11 +52,16 @@ private:
     void laes();
     void indlejr(quintptr vindue);
     void placer();
+    // The page passed the keyboard on: the control after (frem) or before the page
+    // takes it.
+    void forlad(bool frem);
 
     QProcess* m_proces;
     // Not embedded: the program's window is kept over m_flade's place.
     const bool m_flyder;
-    QWidget* m_flade = nullptr;
+    WebFlade* m_flade = nullptr;
+    // The focus is being put back on m_flade on the way out of the page.
+    bool m_udad = false;
     // The program's window and its container inside m_flade (X11).
     QPointer<QWindow> m_fremmed;
     QPointer<QWidget> m_beholder;

@@ -4,7 +4,9 @@
 // standard input and output, one command a line (the help's infoweb.cpp holds the other end).
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QSocketNotifier>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -14,6 +16,7 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace {
@@ -69,21 +72,113 @@ private:
     WId m_sendt = 0;
 };
 
-// Embedded, the window is no window of the window manager's: it takes the keyboard
-// itself, at once (Qt's own request would carry this program's last event time, older
-// than the click or key that moved the focus, and the X server would ignore it).
-void tagTastatur(QWidget& view) {
-    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
-                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                    : nullptr;
-    if (!x11 || !x11->connection() || !view.isVisible()) {
-        view.activateWindow();
-        return;
-    }
-    xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, xcb_window_t(view.winId()),
-                        XCB_CURRENT_TIME);
-    xcb_flush(x11->connection());
+xcb_connection_t* xForbindelse() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
+
+// Gives the X keyboard focus to window at once: an embedded window is no window of the
+// window manager's, and Qt's own request would carry this program's last event time,
+// older than the key or click that moved the focus, which the X server would ignore.
+void giv(xcb_connection_t* x, xcb_window_t vindue) {
+    xcb_set_input_focus(x, XCB_INPUT_FOCUS_PARENT, vindue, XCB_CURRENT_TIME);
+    xcb_flush(x);
+}
+
+// The keyboard between the page and the help window's controls. Tab past the page's
+// last element (Shift+Tab before its first) makes the engine pass the focus on to the
+// next control of the view's window, which is the exit here: the help window is told,
+// gets the keyboard back and moves on to its own next control. F6 leaves the page for
+// the address box, as in a web browser. Coming in by Tab (Shift+Tab), the page starts
+// at its first (last) element.
+class Tastatur : public QObject {
+public:
+    explicit Tastatur(QWidget& view) : m_view(view), m_udgang(new QWidget(&view)) {
+        m_udgang->setFocusPolicy(Qt::TabFocus);
+        m_udgang->setGeometry(0, 0, 0, 0);
+        m_udgang->installEventFilter(this);
+        view.installEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+
+    // data: "frem", "tilbage" or "bliv" (the page keeps its own focus), then the
+    // window to give the keyboard back to (X11; 0 elsewhere).
+    void tag(const QByteArray& data) {
+        const QList<QByteArray> t = data.split(' ');
+        const QByteArray hvordan = t.value(0);
+        m_hjem = xcb_window_t(t.value(1).toULongLong());
+        m_grund = hvordan == "frem"      ? Qt::TabFocusReason
+                  : hvordan == "tilbage" ? Qt::BacktabFocusReason
+                                         : Qt::OtherFocusReason;
+        xcb_connection_t* x = xForbindelse();
+        if (x && m_view.isVisible())
+            giv(x, xcb_window_t(m_view.winId()));
+        else
+            m_view.activateWindow();
+        if (m_view.isActiveWindow())
+            kom();
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (object == m_udgang) {
+                const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+                if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason)
+                    forlad(grund == Qt::TabFocusReason ? "frem" : "tilbage");
+            }
+            break;
+        case QEvent::WindowActivate:
+            if (object == &m_view)
+                kom();
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            const auto* tast = static_cast<QKeyEvent*>(event);
+            if (tast->key() == Qt::Key_F6 && tast->modifiers() == Qt::NoModifier &&
+                object->isWidgetType() && static_cast<QWidget*>(object)->window() == &m_view) {
+                if (event->type() == QEvent::KeyPress)
+                    forlad("adresse");
+                event->accept();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The focus moves into the page only once its window is active: before that, Qt
+    // would hand it over on activation without saying from which side it came.
+    void kom() {
+        if (m_grund == Qt::OtherFocusReason) {
+            m_view.setFocus();
+            return;
+        }
+        const Qt::FocusReason grund = std::exchange(m_grund, Qt::OtherFocusReason);
+        // From the exit, so that the page sees the focus come in from that side.
+        m_udgang->setFocus();
+        m_view.setFocus(grund);
+    }
+
+    void forlad(const char* hvorhen) {
+        svar("ud", hvorhen);
+        xcb_connection_t* x = xForbindelse();
+        if (x && m_hjem)
+            giv(x, m_hjem);
+    }
+
+    QWidget& m_view;
+    QWidget* m_udgang;
+    xcb_window_t m_hjem = 0;
+    Qt::FocusReason m_grund = Qt::OtherFocusReason;
+};
 
 } // namespace
 
@@ -121,6 +216,7 @@ int main(int argc, char* argv[]) {
         &side, &QWebEnginePage::newWindowRequested,
         [](QWebEngineNewWindowRequest& request) { svar("nyt", adresse(request.requestedUrl())); });
     Vinduesmelder melder(view);
+    Tastatur tastatur(view);
     QSocketNotifier laes(STDIN_FILENO, QSocketNotifier::Read);
     laes.setEnabled(false);
     // The window is told of once the engine draws in it: its first page makes Qt replace
@@ -167,7 +263,7 @@ int main(int argc, char* argv[]) {
             } else if (kommando == "skjul") {
                 view.hide();
             } else if (kommando == "fokus") {
-                tagTastatur(view);
+                tastatur.tag(data);
             }
         }
     });

@@ -17,8 +17,11 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include <algorithm>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -60,6 +63,53 @@ QList<qint64> levende(qint64 rod) {
     }
     return svar;
 }
+
+xcb_connection_t* x() {
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+// The window that has the keyboard on the X server, whichever program owns it.
+xcb_window_t xFokus() {
+    xcb_get_input_focus_reply_t* svar =
+        xcb_get_input_focus_reply(x(), xcb_get_input_focus(x()), nullptr);
+    const xcb_window_t w = svar ? svar->focus : XCB_NONE;
+    std::free(svar);
+    return w;
+}
+
+// A key (an X keysym) as the keyboard gives it: the X server hands it to the window that
+// has the keyboard, also when that is one of another program.
+void tast(xcb_keysym_t symbol, bool shift = false) {
+    const xcb_setup_t* setup = xcb_get_setup(x());
+    const int antal = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* kort = xcb_get_keyboard_mapping_reply(
+        x(), xcb_get_keyboard_mapping(x(), setup->min_keycode, uint8_t(antal)), nullptr);
+    QVERIFY(kort);
+    const xcb_keysym_t* symboler = xcb_get_keyboard_mapping_keysyms(kort);
+    xcb_keycode_t kode = 0;
+    for (int i = 0; i < antal && !kode; ++i) {
+        if (symboler[i * kort->keysyms_per_keycode] == symbol)
+            kode = xcb_keycode_t(setup->min_keycode + i);
+    }
+    std::free(kort);
+    QVERIFY(kode);
+    const xcb_window_t fokus = xFokus();
+    for (uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+        xcb_key_press_event_t e{};
+        e.response_type = type;
+        e.detail = kode;
+        e.time = XCB_CURRENT_TIME;
+        e.root = xcb_setup_roots_iterator(setup).data->root;
+        e.event = fokus;
+        e.same_screen = 1;
+        e.state = shift ? XCB_MOD_MASK_SHIFT : 0;
+        xcb_send_event(x(), false, fokus, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE,
+                       reinterpret_cast<const char*>(&e));
+    }
+    xcb_flush(x());
+}
+const xcb_keysym_t kTab = 0xff09;
+const xcb_keysym_t kF6 = 0xffc3;
 
 } // namespace
 
@@ -255,6 +305,50 @@ private slots:
         QVERIFY(!info->goToInfo("ingen"));
         QCOMPARE(info->Struktur->model().selected()->tekst, "Start");
         QCOMPARE(historik.aktuel(), "Start.html");
+    }
+
+    // X11: the web page is a window of the web view's program inside the window, and
+    // keys go to it while it has the keyboard. Tab (Shift+Tab) takes the keyboard in at
+    // the page's first (last) link and, past its last (first), back to the window's
+    // next (previous) control. F6 goes to the address box.
+    void tabLeavesThePage() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("The page is embedded on X11 only");
+        skriv(dir.filePath("web/links.html"),
+              "<!DOCTYPE html><title>links</title>"
+              "<p><a href=\"a.html\">a</a> <a href=\"b.html\">b</a>");
+        Urlhistorik h;
+        Tinfoform vindue(dir.path(), dir.path(), h);
+        vindue.tilladNavigation = [](const QUrl& url) { return url.isLocalFile(); };
+        vindue.show();
+        vindue.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&vindue));
+        QSignalSpy spy(&vindue, &Tinfoform::dokumentKomplet);
+        const QUrl side = QUrl::fromLocalFile(dir.filePath("web/links.html"));
+        vindue.visWeb(side);
+        QTRY_VERIFY_WITH_TIMEOUT(spy.contains(QVariantList({side, true})), 30000);
+        const xcb_window_t hjem = xcb_window_t(vindue.winId());
+        vindue.urlListeKnap->setFocus();
+        xcb_set_input_focus(x(), XCB_INPUT_FOCUS_PARENT, hjem, XCB_CURRENT_TIME);
+        QTRY_COMPARE(QApplication::focusWidget(), vindue.urlListeKnap);
+
+        const auto gennemSiden = [&](bool shift, QWidget* derefter) {
+            tast(kTab, shift);
+            QTRY_VERIFY(xFokus() != hjem);
+            tast(kTab, shift); // the other link
+            QVERIFY(!QTest::qWaitFor([&] { return xFokus() == hjem; }, 300));
+            tast(kTab, shift);
+            QTRY_COMPARE(xFokus(), hjem);
+            QTRY_COMPARE(QApplication::focusWidget(), derefter);
+        };
+        gennemSiden(false, vindue.Struktur);
+        gennemSiden(true, vindue.urlListeKnap);
+
+        tast(kTab);
+        QTRY_VERIFY(xFokus() != hjem);
+        tast(kF6);
+        QTRY_COMPARE(xFokus(), hjem);
+        QTRY_COMPARE(QApplication::focusWidget(), vindue.Edit);
     }
 
     void cleanupTestCase() { info.reset(); }
