@@ -323,14 +323,15 @@ private slots:
         vindue.show();
         vindue.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&vindue));
+        // Away from the page view, so that the page does not take the focus as it comes.
+        vindue.urlListeKnap->setFocus();
         QSignalSpy spy(&vindue, &Tinfoform::dokumentKomplet);
         const QUrl side = QUrl::fromLocalFile(dir.filePath("web/links.html"));
         vindue.visWeb(side);
         QTRY_VERIFY_WITH_TIMEOUT(spy.contains(QVariantList({side, true})), 30000);
         const xcb_window_t hjem = xcb_window_t(vindue.winId());
-        vindue.urlListeKnap->setFocus();
-        xcb_set_input_focus(x(), XCB_INPUT_FOCUS_PARENT, hjem, XCB_CURRENT_TIME);
-        QTRY_COMPARE(QApplication::focusWidget(), vindue.urlListeKnap);
+        QCOMPARE(xFokus(), hjem);
+        QCOMPARE(QApplication::focusWidget(), vindue.urlListeKnap);
 
         const auto gennemSiden = [&](bool shift, QWidget* derefter) {
             tast(kTab, shift);
