@@ -182,7 +182,7 @@ int main(int argc, char* argv[]) {
     // and the CPU time, until the events it leaves are handled (the wheel's steps follow).
     Taeller panel(vinduer.kontrolform.get(), vinduer.kontrolform->ordDisplay);
     QList<qint64> nytCpu, tomCpu;
-    QList<int> tavleBilleder, panelBilleder;
+    QList<int> tavleBilleder, panelBilleder, tomBilleder, tomHjul;
     for (int ord = 0; ord < 3; ++ord) {
         taeller.flushes = 0;
         panel.flushes = 0;
@@ -194,9 +194,13 @@ int main(int argc, char* argv[]) {
         panelBilleder.append(panel.flushes);
         // A person takes a moment before the wheel is turned: what the program does while
         // idle then (drawing the new wheel ahead) is counted on its own.
+        taeller.flushes = 0;
+        taeller.maling = 0;
         const qint64 tomStart = traadCpuNs();
         QTest::qWait(300);
         tomCpu.append(traadCpuNs() - tomStart);
+        tomBilleder.append(taeller.flushes);
+        tomHjul.append(taeller.maling);
         Spilgang::spilTilEnde(vinduer, trin);
     }
 
@@ -223,7 +227,10 @@ int main(int argc, char* argv[]) {
                 *std::max_element(tavleBilleder.begin(), tavleBilleder.end()),
                 median(panelBilleder),
                 *std::max_element(panelBilleder.begin(), panelBilleder.end()));
-    std::printf("  derefter 300 ms i tomgang: CPU median %.2f ms\n", median(tomCpu) / 1e6);
+    std::printf("  derefter 300 ms i tomgang: CPU median %.2f ms; billeder til skaermen: tavlen "
+                "median %d, hoejst %d; maleevents for hjulet median %d\n",
+                median(tomCpu) / 1e6, median(tomBilleder),
+                *std::max_element(tomBilleder.begin(), tomBilleder.end()), median(tomHjul));
 
     return 0;
 }
