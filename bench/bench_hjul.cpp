@@ -7,7 +7,8 @@
 // of that size (offscreen: a second screen of that size beside the laptop screen the
 // panel is on; xcb: the display's screen, which must have that size), its surface
 // scaled to fill it. Run it offscreen (QT_QPA_PLATFORM=offscreen) and on xcb under a
-// display server.
+// display server. On xcb it also shows the bytes written per step, which is what goes to
+// the X server (QT_XCB_NO_MITSHM=1 shows a server without shared memory).
 #include "kontrolform.h"
 #include "mainform.h"
 #include "randomsource.h"
@@ -23,11 +24,34 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// Under callgrind (valgrind --tool=callgrind --instr-atstart=no) only the wheel's steps
+// are counted: their instructions are the steady measure on a busy machine.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 namespace {
+
+// Bytes the process has written through system calls so far (the "wchar" of
+// /proc/self/io): on xcb that is what goes to the X server over its socket, with the
+// event loop's few wake-up bytes. Pictures sent through shared memory (MIT-SHM) are
+// not in it; only their requests are. -1 where the file is missing.
+qint64 skrevetBytes() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linje : io.readAll().split('\n'))
+        if (linje.startsWith("wchar:"))
+            return linje.mid(6).trimmed().toLongLong();
+    return -1;
+}
 
 qint64 traadCpuNs() {
     timespec t{};
@@ -135,16 +159,22 @@ int main(int argc, char* argv[]) {
     Taeller taeller(vinduer.mainform.get(), vinduer.mainform->pointliste);
     QList<qint64> cpu;
     QList<int> flushes, maling;
+    QList<qint64> bytes;
     auto trin = [&] {
         taeller.flushes = 0;
         taeller.maling = 0;
+        const qint64 skrevet = skrevetBytes();
         const qint64 start = traadCpuNs();
+        CALLGRIND_START_INSTRUMENTATION;
         styring.tik();
         QCoreApplication::processEvents();
+        CALLGRIND_STOP_INSTRUMENTATION;
         const qint64 slut = traadCpuNs();
+        const qint64 efter = skrevetBytes();
         if (!styring.hjulUr().isActive())
             return;
         cpu.append(slut - start);
+        bytes.append(efter - skrevet);
         flushes.append(taeller.flushes);
         maling.append(taeller.maling);
     };
@@ -152,7 +182,7 @@ int main(int argc, char* argv[]) {
     // and the CPU time, until the events it leaves are handled (the wheel's steps follow).
     Taeller panel(vinduer.kontrolform.get(), vinduer.kontrolform->ordDisplay);
     QList<qint64> nytCpu, tomCpu;
-    QList<int> tavleBilleder, panelBilleder;
+    QList<int> tavleBilleder, panelBilleder, tomBilleder, tomHjul;
     for (int ord = 0; ord < 3; ++ord) {
         taeller.flushes = 0;
         panel.flushes = 0;
@@ -164,9 +194,13 @@ int main(int argc, char* argv[]) {
         panelBilleder.append(panel.flushes);
         // A person takes a moment before the wheel is turned: what the program does while
         // idle then (drawing the new wheel ahead) is counted on its own.
+        taeller.flushes = 0;
+        taeller.maling = 0;
         const qint64 tomStart = traadCpuNs();
         QTest::qWait(300);
         tomCpu.append(traadCpuNs() - tomStart);
+        tomBilleder.append(taeller.flushes);
+        tomHjul.append(taeller.maling);
         Spilgang::spilTilEnde(vinduer, trin);
     }
 
@@ -180,6 +214,10 @@ int main(int argc, char* argv[]) {
                 "middel %.2f, hoejst %d\n",
                 median(flushes), middel(flushes),
                 flushes.isEmpty() ? 0 : *std::max_element(flushes.begin(), flushes.end()));
+    std::printf("  skrevne bytes pr. trin (til X-serveren paa xcb): median %lld, middel %.0f, "
+                "hoejst %lld\n",
+                static_cast<long long>(median(bytes)), middel(bytes),
+                static_cast<long long>(fraktil(bytes, 1.0)));
     std::printf("  maleevents for hjulet pr. trin: median %d, middel %.2f\n", median(maling),
                 middel(maling));
 
@@ -189,7 +227,10 @@ int main(int argc, char* argv[]) {
                 *std::max_element(tavleBilleder.begin(), tavleBilleder.end()),
                 median(panelBilleder),
                 *std::max_element(panelBilleder.begin(), panelBilleder.end()));
-    std::printf("  derefter 300 ms i tomgang: CPU median %.2f ms\n", median(tomCpu) / 1e6);
+    std::printf("  derefter 300 ms i tomgang: CPU median %.2f ms; billeder til skaermen: tavlen "
+                "median %d, hoejst %d; maleevents for hjulet median %d\n",
+                median(tomCpu) / 1e6, median(tomBilleder),
+                *std::max_element(tomBilleder.begin(), tomBilleder.end()), median(tomHjul));
 
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <cstdlib>
 
 TCanvas::TCanvas(QPainter* painter) : FPainter(painter) {
@@ -164,4 +165,16 @@ void TCanvas::StretchDraw(const TRect& r, const QImage& image) {
 void TCanvas::StretchDraw(const TRect& r, const QPixmap& pixmap) {
     Daekket(r.ToQRectExclusive());
     FPainter->drawPixmap(r.ToQRectExclusive(), pixmap);
+}
+
+void IEnheder(QPainter* p) {
+    p->resetTransform();
+    p->setWorldTransform(p->deviceTransform().inverted());
+}
+
+void KlipIEnheder(QPainter* p, const QRegion& r) {
+    const QTransform verden = p->worldTransform();
+    IEnheder(p);
+    p->setClipRegion(r, Qt::IntersectClip);
+    p->setWorldTransform(verden);
 }

@@ -17,6 +17,7 @@
 class QImage;
 class QPainter;
 class QPixmap;
+class QRegion;
 
 enum TBrushStyle : quint8 { bsSolid, bsClear };
 
@@ -102,3 +103,9 @@ private:
     QHash<QFont, QFontMetrics> FMaal;
     QHash<QPair<QFont, QString>, int> FBredder;
 };
+
+// p draws in device pixels: what is left after a reset is the painter's redirection (a
+// widget rendered into another painter), undone too.
+void IEnheder(QPainter* p);
+// Narrows p's clip to r, given in device pixels, keeping its transform exactly.
+void KlipIEnheder(QPainter* p, const QRegion& r);

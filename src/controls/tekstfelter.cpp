@@ -9,7 +9,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
+#include <QVarLengthArray>
 
 #include <memory>
 
@@ -227,12 +229,32 @@ void TTekstFelter::Paint(TCanvas& Can) {
         return;
     }
     FSkala = t;
-    FHints = Can.Painter()->renderHints();
+    QPainter* p = Can.Painter();
+    FHints = p->renderHints();
+    // Shared copies: fetching a later field may push an earlier one out of the cache.
+    QVarLengthArray<QImage, 32> billeder(FAntalFelter);
+    QRegion felter;
+    for (int i = 0; i < FAntalFelter; ++i) {
+        if (const QImage* billede = FeltBillede(i, FeltTekst(i), t))
+            billeder[i] = *billede;
+        if (!billeder[i].isNull() && !billeder[i].hasAlphaChannel())
+            felter += QRect(t.mapRect(FeltFlade(i)).toAlignedRect().topLeft(), billeder[i].size());
+    }
+    // A picture copied without blending replaces every pixel under it: the background is
+    // painted only around such fields (at full screen most of the grid's area).
+    p->save();
+    KlipIEnheder(p, QRegion(t.mapRect(QRectF(rect())).toAlignedRect()) - felter);
     TSamspil::Paint(Can);
     if (RulBar())
         RulBar()->Paint(Can);
+    p->restore();
     for (int i = 0; i < FAntalFelter; ++i)
-        TegnFeltCachet(Can, i, t);
+        TegnFeltCachet(Can, i, billeder[i], t);
+}
+
+QString TTekstFelter::FeltTekst(int i) const {
+    const int k = i + StartNr();
+    return k >= 0 && k < FTekstListe.size() ? FTekstListe[k] : QString();
 }
 
 QRectF TTekstFelter::FeltFlade(int i) const {
@@ -244,15 +266,10 @@ QRectF TTekstFelter::FeltFlade(int i) const {
 // not fit in the cache.
 const QImage* TTekstFelter::FeltBillede(int i, const QString& tekst, const QTransform& t) {
     const QRectF logisk = FeltFlade(i);
-    // The system colours come from the application's palette, which a design replaces.
-    const QString noegle = tekst + QStringLiteral("\x1f%1 %2 %3 %4 %5 %6 %7")
-                                       .arg(QGuiApplication::palette().cacheKey())
-                                       .arg(Color())
-                                       .arg(FFelt[i].FSit)
-                                       .arg(logisk.width())
-                                       .arg(logisk.height())
-                                       .arg(t.m11())
-                                       .arg(t.m22());
+    const Noegle noegle{tekst,         QGuiApplication::palette().cacheKey(),
+                        Color(),       FFelt[i].FSit,
+                        logisk.size(), t.m11(),
+                        t.m22()};
     if (const QImage* billede = FCache.object(noegle))
         return billede;
     // On a plain background (no picture behind the fields) the field is drawn on that
@@ -281,11 +298,8 @@ const QImage* TTekstFelter::FeltBillede(int i, const QString& tekst, const QTran
     return FCache.insert(noegle, nyt.release(), kb) ? billede : nullptr;
 }
 
-void TTekstFelter::TegnFeltCachet(TCanvas& Can, int i, const QTransform& t) {
-    const int k = i + StartNr();
-    const QString tekst = k >= 0 && k < FTekstListe.size() ? FTekstListe[k] : QString();
-    const QImage* billede = FeltBillede(i, tekst, t);
-    if (!billede) {
+void TTekstFelter::TegnFeltCachet(TCanvas& Can, int i, const QImage& billede, const QTransform& t) {
+    if (billede.isNull()) {
         TegnFelt(Can, i);
         TegnBitmap(Can, i);
         TegnTekst(Can, i);
@@ -293,13 +307,10 @@ void TTekstFelter::TegnFeltCachet(TCanvas& Can, int i, const QTransform& t) {
     }
     QPainter* p = Can.Painter();
     p->save();
-    // In device pixels: what is left after a reset is the painter's redirection (a widget
-    // rendered into another painter), undone too.
-    p->resetTransform();
-    p->setWorldTransform(p->deviceTransform().inverted());
-    if (!billede->hasAlphaChannel())
+    IEnheder(p);
+    if (!billede.hasAlphaChannel())
         p->setCompositionMode(QPainter::CompositionMode_Source);
-    p->drawImage(t.mapRect(FeltFlade(i)).toAlignedRect().topLeft(), *billede);
+    p->drawImage(t.mapRect(FeltFlade(i)).toAlignedRect().topLeft(), billede);
     p->restore();
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QSizeF>
 #include <QStringList>
 #include <QTimer>
 #include <QTransform>
@@ -92,15 +93,33 @@ private:
     void SkrivTekst(TCanvas& Can, int i, const QString& tekst);
     QRectF FeltFlade(int i) const;
     const QImage* FeltBillede(int i, const QString& tekst, const QTransform& t);
-    // Field i painted from the cache through the scaling transform t.
-    void TegnFeltCachet(TCanvas& Can, int i, const QTransform& t);
+    // Field i painted through the scaling transform t from its picture billede, or
+    // directly when there is none.
+    void TegnFeltCachet(TCanvas& Can, int i, const QImage& billede, const QTransform& t);
+    QString FeltTekst(int i) const;
     void ForTegn();
+
+    // What a field's picture depends on. The system colours come from the application's
+    // palette, which a design replaces.
+    struct Noegle {
+        QString tekst;
+        qint64 palette;
+        TColor farve;
+        int sit;
+        QSizeF flade;
+        qreal skalaX, skalaY;
+        bool operator==(const Noegle&) const = default;
+    };
+    friend size_t qHash(const Noegle& k, size_t seed) {
+        return qHashMulti(seed, k.tekst, k.palette, k.farve, k.sit, k.flade.width(),
+                          k.flade.height(), k.skalaX, k.skalaY);
+    }
 
     QStringList FTekstListe;
     QPointer<TCompoTekst> FCompoTekst;
     bool FFeltCache = false;
     // Rendered fields by item text, state, size and scale; the cost is in kB.
-    QCache<QString, QImage> FCache{32 * 1024};
+    QCache<Noegle, QImage> FCache{32 * 1024};
     // The scale and render hints of the last paint from the cache.
     QTransform FSkala;
     QPainter::RenderHints FHints;

@@ -1,5 +1,6 @@
 #include "tavleskaerm.h"
 
+#include "canvas.h"
 #include "messages.h"
 #include "tavlixerror.h"
 #include "textfile.h"
@@ -13,10 +14,12 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,7 +27,9 @@ namespace {
 // the view's background.
 class SkaleretVisning : public QGraphicsView {
 public:
-    SkaleretVisning(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {
+    // proxy holds the surface, the scene's one item.
+    SkaleretVisning(QGraphicsProxyWidget* proxy, QWidget* parent)
+        : QGraphicsView(proxy->scene(), parent), m_proxy(proxy) {
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -38,6 +43,36 @@ public:
     }
 
 protected:
+    // Inside an opaque control of the surface (one that paints every pixel of its
+    // rectangle itself) the background would be painted over at once: at full screen on a
+    // large screen that fill is a good part of a wheel step. Only the pixels the control
+    // covers partly, at its edges, need the background under them.
+    void drawBackground(QPainter* painter, const QRectF& rect) override {
+        QWidget* flade = m_proxy->widget();
+        if (!flade) {
+            QGraphicsView::drawBackground(painter, rect);
+            return;
+        }
+        const QTransform enhed = painter->deviceTransform();
+        QRegion under(enhed.mapRect(rect).toAlignedRect());
+        for (QWidget* w : flade->findChildren<QWidget*>()) {
+            if (!w->testAttribute(Qt::WA_OpaquePaintEvent) || !w->isVisibleTo(flade))
+                continue;
+            // What its parents show of it.
+            QRect r(w->mapTo(flade, QPoint()), w->size());
+            for (QWidget* a = w->parentWidget(); a && a != flade; a = a->parentWidget())
+                r &= QRect(a->mapTo(flade, QPoint()), a->size());
+            const QRectF d = enhed.mapRect(m_proxy->mapRectToScene(QRectF(r)));
+            const QPoint fra(int(std::ceil(d.left())), int(std::ceil(d.top())));
+            const QPoint til(int(std::floor(d.right())) - 1, int(std::floor(d.bottom())) - 1);
+            under -= QRect(fra, til);
+        }
+        painter->save();
+        KlipIEnheder(painter, under);
+        QGraphicsView::drawBackground(painter, rect);
+        painter->restore();
+    }
+
     void resizeEvent(QResizeEvent* event) override {
         QGraphicsView::resizeEvent(event);
         // Not fitInView: it keeps a margin of a few pixels.
@@ -46,6 +81,9 @@ protected:
             std::min(viewport()->width() / flade.width(), viewport()->height() / flade.height());
         setTransform(QTransform::fromScale(skala, skala));
     }
+
+private:
+    QGraphicsProxyWidget* m_proxy;
 };
 
 QString skaermNavn(const QScreen* s) {
@@ -208,7 +246,7 @@ void Tavleskaerm::iVisning() {
     m_flade.setParent(nullptr);
     m_proxy = scene->addWidget(&m_flade);
     scene->setSceneRect(m_proxy->boundingRect());
-    m_view = new SkaleretVisning(scene, &m_board);
+    m_view = new SkaleretVisning(m_proxy, &m_board);
     const QColor baggrund = m_board.palette().color(QPalette::Window);
     m_view->setBackgroundBrush(baggrund);
     m_board.layout()->addWidget(m_view);
