@@ -11,8 +11,11 @@
 #include "randomsource.h"
 #include "tavlixapplication.h"
 #include "tavlixerror.h"
+#include "tavlixfonts.h"
 #include "tavlixregler.h"
 #include "tavlixvinduer.h"
+
+#include <QStandardPaths>
 
 int tavlixMain(int argc, char* argv[], const std::function<void(TavlixVinduer&)>& vist) {
     // "--help", "--version" and a missing display end here, before the data folder.
@@ -27,6 +30,8 @@ int tavlixMain(int argc, char* argv[], const std::function<void(TavlixVinduer&)>
     // the desktop for a global menu bar costs a session bus round trip before the first
     // frame.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    TavlixFonts::husk(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                      QStringLiteral("/skrifttyper.txt"));
     // A second program on the same data folder ends before it touches a file.
     EnInstans instans(DataFolders::defaultRoot());
     if (!instans.alene()) {
@@ -40,8 +45,10 @@ int tavlixMain(int argc, char* argv[], const std::function<void(TavlixVinduer&)>
         instans.rodLavet();
         vinduer.show();
         // Answering a second start takes the session bus: once the windows are on screen.
-        FoersteBillede svar({vinduer.mainform.get(), vinduer.kontrolform.get()},
-                            [&] { instans.svarAndre([&vinduer] { vinduer.visVinduer(); }); });
+        FoersteBillede svar({vinduer.mainform.get(), vinduer.kontrolform.get()}, [&] {
+            instans.svarAndre([&vinduer] { vinduer.visVinduer(); });
+            TavlixFonts::efterproev();
+        });
         if (vist)
             vist(vinduer);
         return app.exec();
