@@ -14,6 +14,7 @@
 #include "tavlixfonts.h"
 #include "tavlixregler.h"
 #include "tavlixvinduer.h"
+#include "themeicon.h"
 
 #include <QStandardPaths>
 
@@ -30,8 +31,10 @@ int tavlixMain(int argc, char* argv[], const std::function<void(TavlixVinduer&)>
     // the desktop for a global menu bar costs a session bus round trip before the first
     // frame.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    TavlixFonts::husk(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                      QStringLiteral("/skrifttyper.txt"));
+    // What the windows' fonts and drawn icons took measuring and drawing at the last start.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    TavlixFonts::husk(cache + QStringLiteral("/skrifttyper.txt"));
+    huskTegninger(cache + QStringLiteral("/ikoner.dat"));
     // A second program on the same data folder ends before it touches a file.
     EnInstans instans(DataFolders::defaultRoot());
     if (!instans.alene()) {
@@ -48,6 +51,7 @@ int tavlixMain(int argc, char* argv[], const std::function<void(TavlixVinduer&)>
         FoersteBillede svar({vinduer.mainform.get(), vinduer.kontrolform.get()}, [&] {
             instans.svarAndre([&vinduer] { vinduer.visVinduer(); });
             TavlixFonts::efterproev();
+            efterproevTegninger();
         });
         if (vist)
             vist(vinduer);

@@ -1,9 +1,14 @@
 #include "themeicon.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <memory>
@@ -125,7 +130,97 @@ private:
     std::shared_ptr<Shared> m_shared;
 };
 
+// Drawings remembered between starts, by key.
+struct Tegninger {
+    QString fil;
+    QHash<QString, QImage> filens; // what the file holds, or is to hold
+    QList<std::pair<QString, std::function<QPixmap()>>> ikkeTegnet; // shown from the file
+    bool nyt = false;                                               // the file is to be written
+};
+
+Tegninger& tegninger() {
+    static Tegninger t;
+    return t;
+}
+
+// What a drawing depends on besides the code: the platform's font rendering and Qt's.
+QString tegningsHoved() {
+    return QStringLiteral("Tavlix tegninger 1 %1 %2")
+        .arg(QGuiApplication::platformName(), QString::fromLatin1(qVersion()));
+}
+
+QPixmap huskeTegning(const QString& key, const std::function<QPixmap()>& tegn) {
+    Tegninger& t = tegninger();
+    const auto husket = t.filens.constFind(key);
+    if (husket != t.filens.constEnd()) {
+        t.ikkeTegnet.append({key, tegn});
+        return QPixmap::fromImage(*husket);
+    }
+    const QPixmap pix = tegn();
+    t.filens.insert(key, pix.toImage());
+    t.nyt = true;
+    return pix;
+}
+
 } // namespace
+
+void huskTegninger(const QString& fil) {
+    Tegninger& t = tegninger();
+    t = Tegninger();
+    t.fil = fil;
+    QFile f(fil);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QDataStream ind(&f);
+    QString hoved;
+    qint32 antal = 0;
+    ind >> hoved >> antal;
+    if (hoved != tegningsHoved())
+        return;
+    QHash<QString, QImage> laest;
+    for (qint32 i = 0; i < antal && ind.status() == QDataStream::Ok; ++i) {
+        QString key;
+        qint32 bredde = 0, hoejde = 0;
+        QByteArray pixels;
+        ind >> key >> bredde >> hoejde >> pixels;
+        QImage billede(bredde, hoejde, QImage::Format_ARGB32_Premultiplied);
+        if (billede.isNull() || pixels.size() != billede.sizeInBytes())
+            return;
+        std::copy(pixels.cbegin(), pixels.cend(), reinterpret_cast<char*>(billede.bits()));
+        laest.insert(key, billede);
+    }
+    // A file cut short counts as none.
+    if (ind.status() == QDataStream::Ok)
+        t.filens = laest;
+}
+
+void efterproevTegninger() {
+    Tegninger& t = tegninger();
+    for (const auto& [key, tegn] : std::as_const(t.ikkeTegnet)) {
+        const QImage tegnet = tegn().toImage();
+        if (tegnet != t.filens.value(key)) {
+            t.filens.insert(key, tegnet);
+            t.nyt = true;
+        }
+    }
+    t.ikkeTegnet.clear();
+    if (!t.nyt || t.fil.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(t.fil).absolutePath());
+    QSaveFile f(t.fil);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    QDataStream ud(&f);
+    ud << tegningsHoved() << qint32(t.filens.size());
+    for (auto it = t.filens.cbegin(); it != t.filens.cend(); ++it) {
+        const QImage b = it->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ud << it.key() << qint32(b.width()) << qint32(b.height())
+           << QByteArray(reinterpret_cast<const char*>(b.constBits()), b.sizeInBytes());
+    }
+    // Only a later start's speed depends on the file.
+    if (f.commit())
+        t.nyt = false;
+}
 
 QIcon themeIcon(const QString& themeName, std::function<QIcon()> standIn) {
     return QIcon(new LazyEngine(themeName, [themeName, standIn = std::move(standIn)] {
@@ -168,16 +263,21 @@ QIcon ikonISider(const QList<int>& sider, std::function<QPixmap(int side)> tegn)
 }
 
 QIcon tegnetIkon(const QString& themeName, std::function<void(QPainter&, int side)> tegning,
-                 bool lysRand) {
-    return themeIcon(themeName, [tegning = std::move(tegning), lysRand] {
-        return ikonISider({16, 24, 32}, [tegning, lysRand](int side) {
-            QPixmap pix(side, side);
-            pix.fill(Qt::transparent);
-            QPainter p(&pix);
-            p.setRenderHint(QPainter::Antialiasing);
-            tegning(p, side);
-            p.end();
-            return lysRand ? medLysRand(pix) : pix;
+                 bool lysRand, const QString& noegle) {
+    return themeIcon(themeName, [tegning = std::move(tegning), lysRand, noegle] {
+        return ikonISider({16, 24, 32}, [tegning, lysRand, noegle](int side) {
+            const auto tegn = [tegning, lysRand, side] {
+                QPixmap pix(side, side);
+                pix.fill(Qt::transparent);
+                QPainter p(&pix);
+                p.setRenderHint(QPainter::Antialiasing);
+                tegning(p, side);
+                p.end();
+                return lysRand ? medLysRand(pix) : pix;
+            };
+            return noegle.isEmpty()
+                       ? tegn()
+                       : huskeTegning(noegle + QLatin1Char('/') + QString::number(side), tegn);
         });
     });
 }

@@ -29,6 +29,16 @@ QPixmap medLysRand(const QPixmap& tegning);
 QIcon ikonISider(const QList<int>& sider, std::function<QPixmap(int side)> tegn);
 
 // The theme's themeName, else a stand-in drawn by tegning at 16, 24 and 32 pixels on a
-// clear, antialiased pixmap; lysRand puts medLysRand's rim around each.
+// clear, antialiased pixmap; lysRand puts medLysRand's rim around each. A stand-in with
+// a noegle (one for each drawing) is remembered between starts, see huskTegninger.
 QIcon tegnetIkon(const QString& themeName, std::function<void(QPainter&, int side)> tegning,
-                 bool lysRand = false);
+                 bool lysRand = false, const QString& noegle = {});
+
+// Drawing a letter loads its font at that size. The stand-ins drawn with a noegle are
+// remembered in fil (read here, before any window is built; a file of another platform
+// or Qt counts as none), so a later start shows them without drawing.
+void huskTegninger(const QString& fil);
+// Draws anew the stand-ins shown from the file, once the windows are on screen: a
+// drawing changed since (another font, say) shows right from the next start on. Writes
+// the file when a drawing is new or the file's was wrong.
+void efterproevTegninger();

@@ -1,7 +1,9 @@
 #include "themeicon.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 // An icon drawn side by side as it is asked for answers as one holding every side.
@@ -60,6 +62,44 @@ private slots:
         QCOMPARE(malet, heleMalet);
         // Only the side that serves the size is drawn, and only once.
         QCOMPARE(bestilt, QList<int>{tegnet});
+    }
+
+    // A stand-in remembered from an earlier start is shown as it was and drawn anew once
+    // the windows are on screen: a changed drawing shows from the next start on. A file
+    // cut short counts as none.
+    void huskedeTegninger() {
+        QTemporaryDir dir;
+        const QString fil = dir.filePath(QStringLiteral("cache/ikoner.dat"));
+        QColor farve(Qt::red);
+        auto ikon = [&farve] {
+            return tegnetIkon(
+                QStringLiteral("tavlix-test-no-such-icon"),
+                [&farve](QPainter& p, int side) { p.fillRect(0, 0, side / 2, side, farve); }, false,
+                QStringLiteral("test"));
+        };
+        auto billede = [](const QIcon& i) { return i.pixmap(16).toImage(); };
+        huskTegninger(fil);
+        const QImage roed = billede(ikon());
+        efterproevTegninger();
+        QVERIFY(QFile::exists(fil));
+
+        farve = Qt::blue;
+        huskTegninger(fil);
+        QCOMPARE(billede(ikon()), roed);
+        efterproevTegninger();
+        huskTegninger(fil);
+        const QImage blaa = billede(ikon());
+        QVERIFY(blaa != roed);
+        QCOMPARE(blaa.pixel(2, 8), QColor(Qt::blue).rgba());
+
+        QFile f(fil);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(f.size() - 3));
+        f.close();
+        farve = Qt::green;
+        huskTegninger(fil);
+        QCOMPARE(billede(ikon()).pixel(2, 8), QColor(Qt::green).rgba());
+        huskTegninger(QString());
     }
 };
 
