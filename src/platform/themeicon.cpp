@@ -258,15 +258,22 @@ QPixmap medLysRand(const QPixmap& tegning) {
     return ud;
 }
 
-QIcon ikonISider(const QList<int>& sider, std::function<QPixmap(int side)> tegn) {
-    return QIcon(new SideEngine(sider, std::move(tegn)));
+QIcon ikonISider(const QList<int>& sider, std::function<QPixmap(int side)> tegn,
+                 const QString& noegle) {
+    if (noegle.isEmpty())
+        return QIcon(new SideEngine(sider, std::move(tegn)));
+    return QIcon(new SideEngine(sider, [tegn = std::move(tegn), noegle](int side) {
+        return huskeTegning(noegle + QLatin1Char('/') + QString::number(side),
+                            [tegn, side] { return tegn(side); });
+    }));
 }
 
 QIcon tegnetIkon(const QString& themeName, std::function<void(QPainter&, int side)> tegning,
                  bool lysRand, const QString& noegle) {
     return themeIcon(themeName, [tegning = std::move(tegning), lysRand, noegle] {
-        return ikonISider({16, 24, 32}, [tegning, lysRand, noegle](int side) {
-            const auto tegn = [tegning, lysRand, side] {
+        return ikonISider(
+            {16, 24, 32},
+            [tegning, lysRand](int side) {
                 QPixmap pix(side, side);
                 pix.fill(Qt::transparent);
                 QPainter p(&pix);
@@ -274,10 +281,7 @@ QIcon tegnetIkon(const QString& themeName, std::function<void(QPainter&, int sid
                 tegning(p, side);
                 p.end();
                 return lysRand ? medLysRand(pix) : pix;
-            };
-            return noegle.isEmpty()
-                       ? tegn()
-                       : huskeTegning(noegle + QLatin1Char('/') + QString::number(side), tegn);
-        });
+            },
+            noegle);
     });
 }

@@ -25,20 +25,23 @@ QPixmap medLysRand(const QPixmap& tegning);
 
 // An icon of square pictures of the given sides, drawn by tegn: each side only when a
 // size it serves is first painted or asked for (a size is served by the smallest side
-// that covers it, else by the largest, as an icon holding every picture would).
-QIcon ikonISider(const QList<int>& sider, std::function<QPixmap(int side)> tegn);
+// that covers it, else by the largest, as an icon holding every picture would). With a
+// noegle (one for each drawing) the pictures are remembered between starts, see
+// huskTegninger.
+QIcon ikonISider(const QList<int>& sider, std::function<QPixmap(int side)> tegn,
+                 const QString& noegle = {});
 
 // The theme's themeName, else a stand-in drawn by tegning at 16, 24 and 32 pixels on a
 // clear, antialiased pixmap; lysRand puts medLysRand's rim around each. A stand-in with
-// a noegle (one for each drawing) is remembered between starts, see huskTegninger.
+// a noegle is remembered between starts, as by ikonISider.
 QIcon tegnetIkon(const QString& themeName, std::function<void(QPainter&, int side)> tegning,
                  bool lysRand = false, const QString& noegle = {});
 
-// Drawing a letter loads its font at that size. The stand-ins drawn with a noegle are
+// Drawing a letter loads its font at that size. The pictures drawn with a noegle are
 // remembered in fil (read here, before any window is built; a file of another platform
 // or Qt counts as none), so a later start shows them without drawing.
 void huskTegninger(const QString& fil);
-// Draws anew the stand-ins shown from the file, once the windows are on screen: a
+// Draws anew the pictures shown from the file, once the windows are on screen: a
 // drawing changed since (another font, say) shows right from the next start on. Writes
 // the file when a drawing is new or the file's was wrong.
 void efterproevTegninger();

@@ -68,8 +68,11 @@ QPixmap programBillede(int side) {
 }
 
 QIcon programIkon() {
-    // One icon for every window; each size drawn when first asked for.
-    static const QIcon icon = ikonISider({16, 32, 48, 64}, programBillede);
+    // One icon for every window; each size drawn when first asked for (on X11 all four
+    // as the first window is made), and remembered between starts: its letter loads a
+    // font.
+    static const QIcon icon =
+        ikonISider({16, 32, 48, 64}, programBillede, QStringLiteral("program"));
     return icon;
 }
 
