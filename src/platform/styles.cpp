@@ -97,9 +97,9 @@ public:
                        const QWidget* widget) const override {
         if (billede != SP_CommandLink && billede != SP_ToolBarHorizontalExtensionButton)
             return QProxyStyle::standardIcon(billede, option, widget);
-        return vedBrug([grund = QPointer<QStyle>(baseStyle()), billede] {
-            return grund ? grund->standardIcon(billede) : QIcon();
-        });
+        return vedBrug([grund = QPointer<QStyle>(baseStyle()),
+                        billede] { return grund ? grund->standardIcon(billede) : QIcon(); },
+                       QStringLiteral("stil %1 %2").arg(baseStyle()->name()).arg(int(billede)));
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -13,8 +13,10 @@
 // is not shown yet costs no theme search.
 QIcon themeIcon(const QString& themeName, std::function<QIcon()> standIn);
 
-// The icon hent gives, asked for when the icon is first painted or measured.
-QIcon vedBrug(std::function<QIcon()> hent);
+// The icon hent gives, asked for when the icon is first painted or measured. With a
+// noegle (one for each icon) its sizes and pictures are remembered between starts, see
+// huskTegninger, and hent is asked only for what was not.
+QIcon vedBrug(std::function<QIcon()> hent, const QString& noegle = {});
 
 // The current style's standard icon, looked up and read when first painted or measured.
 QIcon styleIcon(QStyle::StandardPixmap pixmap);
@@ -37,11 +39,13 @@ QIcon ikonISider(const QList<int>& sider, std::function<QPixmap(int side)> tegn,
 QIcon tegnetIkon(const QString& themeName, std::function<void(QPainter&, int side)> tegning,
                  bool lysRand = false, const QString& noegle = {});
 
-// Drawing a letter loads its font at that size. The pictures drawn with a noegle are
-// remembered in fil (read here, before any window is built; a file of another platform
-// or Qt counts as none), so a later start shows them without drawing.
+// Drawing a letter loads its font at that size, and searching the desktop's icon theme
+// reads all its folders. The pictures drawn with a noegle, the lazy icons' answers and
+// which names the theme lacks are remembered in fil (read here, before any window is
+// built; a file of another platform or Qt counts as none), so a later start shows them
+// without drawing or searching.
 void huskTegninger(const QString& fil);
-// Draws anew the pictures shown from the file, once the windows are on screen: a
-// drawing changed since (another font, say) shows right from the next start on. Writes
-// the file when a drawing is new or the file's was wrong.
+// Draws and searches anew what was shown from the file, once the windows are on
+// screen: a change since (another font or theme, say) shows right from the next start
+// on. Writes the file when an answer is new or the file's was wrong.
 void efterproevTegninger();

@@ -101,6 +101,44 @@ private slots:
         QCOMPARE(billede(ikon()).pixel(2, 8), QColor(Qt::green).rgba());
         huskTegninger(QString());
     }
+
+    // A lazy icon with a key answers sizes and pictures from an earlier start without
+    // being resolved; once the windows are on screen it is resolved and a changed answer
+    // is written for the next start.
+    void huskedeSvar() {
+        QTemporaryDir dir;
+        const QString fil = dir.filePath(QStringLiteral("ikoner.dat"));
+        int hentet = 0;
+        QColor farve(Qt::red);
+        auto ikon = [&] {
+            return vedBrug(
+                [&] {
+                    ++hentet;
+                    QPixmap pix(24, 24);
+                    pix.fill(farve);
+                    return QIcon(pix);
+                },
+                QStringLiteral("test"));
+        };
+        auto svar = [](const QIcon& i) {
+            return std::pair(i.actualSize(QSize(16, 16)), i.pixmap(16).toImage().pixel(3, 3));
+        };
+        huskTegninger(fil);
+        QCOMPARE(svar(ikon()), std::pair(QSize(16, 16), QColor(Qt::red).rgba()));
+        QCOMPARE(hentet, 1);
+        efterproevTegninger();
+
+        farve = Qt::blue;
+        huskTegninger(fil);
+        hentet = 0;
+        QCOMPARE(svar(ikon()), std::pair(QSize(16, 16), QColor(Qt::red).rgba()));
+        QCOMPARE(hentet, 0);
+        efterproevTegninger();
+        QCOMPARE(hentet, 1);
+        huskTegninger(fil);
+        QCOMPARE(svar(ikon()), std::pair(QSize(16, 16), QColor(Qt::blue).rgba()));
+        huskTegninger(QString());
+    }
 };
 
 QTEST_MAIN(TstThemeIcon)
