@@ -11,8 +11,12 @@
 #include "randomsource.h"
 #include "tavlixapplication.h"
 #include "tavlixerror.h"
+#include "tavlixfonts.h"
 #include "tavlixregler.h"
 #include "tavlixvinduer.h"
+#include "themeicon.h"
+
+#include <QStandardPaths>
 
 int tavlixMain(int argc, char* argv[], const std::function<void(TavlixVinduer&)>& vist) {
     // "--help", "--version" and a missing display end here, before the data folder.
@@ -27,6 +31,10 @@ int tavlixMain(int argc, char* argv[], const std::function<void(TavlixVinduer&)>
     // the desktop for a global menu bar costs a session bus round trip before the first
     // frame.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // What the windows' fonts and drawn icons took measuring and drawing at the last start.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    TavlixFonts::husk(cache + QStringLiteral("/skrifttyper.txt"));
+    huskTegninger(cache + QStringLiteral("/ikoner.dat"));
     // A second program on the same data folder ends before it touches a file.
     EnInstans instans(DataFolders::defaultRoot());
     if (!instans.alene()) {
@@ -40,8 +48,11 @@ int tavlixMain(int argc, char* argv[], const std::function<void(TavlixVinduer&)>
         instans.rodLavet();
         vinduer.show();
         // Answering a second start takes the session bus: once the windows are on screen.
-        FoersteBillede svar({vinduer.mainform.get(), vinduer.kontrolform.get()},
-                            [&] { instans.svarAndre([&vinduer] { vinduer.visVinduer(); }); });
+        FoersteBillede svar({vinduer.mainform.get(), vinduer.kontrolform.get()}, [&] {
+            instans.svarAndre([&vinduer] { vinduer.visVinduer(); });
+            TavlixFonts::efterproev();
+            efterproevTegninger();
+        });
         if (vist)
             vist(vinduer);
         return app.exec();

@@ -89,16 +89,17 @@ public:
     explicit TavlixStil(const QString& grundstil = QStringLiteral("Fusion"))
         : QProxyStyle(QStyleFactory::create(grundstil)) {}
 
-    // A command link's arrow is searched for in the desktop's icon theme (every size
-    // folder, three names) only once it is shown: most of the game's command links get
-    // an icon of their own at once.
+    // A command link's arrow and the menu bar's overflow button are searched for in the
+    // desktop's icon theme (every size folder, several names) only once they are shown:
+    // most of the game's command links get an icon of their own at once, and the overflow
+    // button shows only on a menu bar too narrow for its menus.
     QIcon standardIcon(StandardPixmap billede, const QStyleOption* option,
                        const QWidget* widget) const override {
-        if (billede != SP_CommandLink)
+        if (billede != SP_CommandLink && billede != SP_ToolBarHorizontalExtensionButton)
             return QProxyStyle::standardIcon(billede, option, widget);
-        return vedBrug([grund = QPointer<QStyle>(baseStyle())] {
-            return grund ? grund->standardIcon(SP_CommandLink) : QIcon();
-        });
+        return vedBrug([grund = QPointer<QStyle>(baseStyle()),
+                        billede] { return grund ? grund->standardIcon(billede) : QIcon(); },
+                       QStringLiteral("stil %1 %2").arg(baseStyle()->name()).arg(int(billede)));
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

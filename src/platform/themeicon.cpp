@@ -1,9 +1,14 @@
 #include "themeicon.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <memory>
@@ -11,34 +16,104 @@
 
 namespace {
 
+// What the icons took searching and drawing at an earlier start, by key: drawings, the
+// sizes lazy icons answered, and whether the desktop's theme has a name.
+struct Tegninger {
+    QString fil;
+    QHash<QString, QImage> billeder;
+    QHash<QString, QSize> stoerrelser;
+    QHash<QString, bool> temaer;
+    // What was taken from the file: each checks its answer now, true when it changed.
+    QList<std::function<bool()>> efterproeves;
+    bool nyt = false; // the file is to be written
+};
+
+Tegninger& tegninger() {
+    static Tegninger t;
+    return t;
+}
+
+// What a drawing depends on besides the code: the platform's font rendering and Qt's.
+QString tegningsHoved() {
+    return QStringLiteral("Tavlix tegninger 2 %1 %2")
+        .arg(QGuiApplication::platformName(), QString::fromLatin1(qVersion()));
+}
+
+// The answer remembered under key in one of the maps, checked once the windows are on
+// screen; else the answer found now, remembered.
+template <class T>
+T husket(QHash<QString, T> Tegninger::*kort, const QString& key, std::function<T()> find) {
+    Tegninger& t = tegninger();
+    const auto it = (t.*kort).constFind(key);
+    if (it != (t.*kort).constEnd()) {
+        t.efterproeves.append([kort, key, find] {
+            Tegninger& n = tegninger();
+            const T nu = find();
+            if ((n.*kort).value(key) == nu)
+                return false;
+            (n.*kort).insert(key, nu);
+            return true;
+        });
+        return *it;
+    }
+    const T nu = find();
+    (t.*kort).insert(key, nu);
+    t.nyt = true;
+    return nu;
+}
+
 // The theme's icon for a name, or a null icon when it has none.
 const QIcon& fromThemeOnce(const QString& name) {
     static QHash<QString, QIcon> found;
     auto it = found.find(name);
-    if (it == found.end())
-        it = found.insert(name, QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon());
+    if (it == found.end()) {
+        // Searching the theme reads every size folder of it and of the themes it
+        // inherits; that the theme has no such icon is known from an earlier start.
+        const bool har = husket<bool>(&Tegninger::temaer, QIcon::themeName() + u'/' + name,
+                                      [name] { return QIcon::hasThemeIcon(name); });
+        it = found.insert(name, har ? QIcon::fromTheme(name) : QIcon());
+    }
     return *it;
 }
 
-// Resolves its icon the first time it is painted or measured.
+QPixmap huskeTegning(const QString& key, const std::function<QPixmap()>& tegn) {
+    return QPixmap::fromImage(
+        husket<QImage>(&Tegninger::billeder, key, [tegn] { return tegn().toImage(); }));
+}
+
+// Resolves its icon the first time it is painted or measured. With a noegle, its sizes
+// and pictures are remembered between starts and the icon is resolved only for what
+// was not.
 class LazyEngine : public QIconEngine {
 public:
-    LazyEngine(QString name, std::function<QIcon()> resolve)
-        : m_shared(std::make_shared<Shared>(Shared{std::move(name), std::move(resolve), {}})) {}
+    LazyEngine(QString name, std::function<QIcon()> resolve, QString noegle = {})
+        : m_shared(std::make_shared<Shared>(
+              Shared{std::move(name), std::move(noegle), std::move(resolve), {}})) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
         icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().pixmap(size, mode, state);
+        if (m_shared->noegle.isEmpty())
+            return icon().pixmap(size, mode, state);
+        const auto shared = m_shared;
+        return huskeTegning(svar(size, mode, state), [shared, size, mode, state] {
+            return LazyEngine::icon(*shared).pixmap(size, mode, state);
+        });
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
         return icon().pixmap(size, scale, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().actualSize(size, mode, state);
+        if (m_shared->noegle.isEmpty())
+            return icon().actualSize(size, mode, state);
+        const auto shared = m_shared;
+        return husket<QSize>(&Tegninger::stoerrelser, svar(size, mode, state),
+                             [shared, size, mode, state] {
+                                 return LazyEngine::icon(*shared).actualSize(size, mode, state);
+                             });
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return icon().availableSizes(mode, state);
@@ -51,17 +126,32 @@ public:
 private:
     struct Shared {
         QString name;
+        QString noegle;
         std::function<QIcon()> resolve;
         std::optional<QIcon> icon;
     };
 
-    const QIcon& icon() {
-        Shared& s = *m_shared;
+    static const QIcon& icon(Shared& s) {
         if (!s.icon) {
             s.icon = s.resolve();
             s.resolve = nullptr;
         }
         return *s.icon;
+    }
+    const QIcon& icon() { return icon(*m_shared); }
+
+    // The key of one answer; a disabled or selected picture is made from the palette.
+    QString svar(const QSize& size, QIcon::Mode mode, QIcon::State state) const {
+        const QPalette pal = QGuiApplication::palette();
+        return QStringLiteral("%1 %2x%3 %4 %5 %6 %7 %8")
+            .arg(m_shared->noegle)
+            .arg(size.width())
+            .arg(size.height())
+            .arg(int(mode))
+            .arg(int(state))
+            .arg(pal.color(QPalette::Disabled, QPalette::Window).name(QColor::HexArgb),
+                 pal.color(QPalette::Highlight).name(QColor::HexArgb),
+                 pal.color(QPalette::Window).name(QColor::HexArgb));
     }
 
     std::shared_ptr<Shared> m_shared;
@@ -127,6 +217,67 @@ private:
 
 } // namespace
 
+void huskTegninger(const QString& fil) {
+    Tegninger& t = tegninger();
+    t = Tegninger();
+    t.fil = fil;
+    QFile f(fil);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QDataStream ind(&f);
+    QString hoved;
+    qint32 antal = 0;
+    ind >> hoved >> antal;
+    if (hoved != tegningsHoved())
+        return;
+    Tegninger laest;
+    for (qint32 i = 0; i < antal && ind.status() == QDataStream::Ok; ++i) {
+        QString key;
+        qint32 bredde = 0, hoejde = 0;
+        QByteArray pixels;
+        ind >> key >> bredde >> hoejde >> pixels;
+        QImage billede(bredde, hoejde, QImage::Format_ARGB32_Premultiplied);
+        if (billede.isNull() || pixels.size() != billede.sizeInBytes())
+            return;
+        std::copy(pixels.cbegin(), pixels.cend(), reinterpret_cast<char*>(billede.bits()));
+        laest.billeder.insert(key, billede);
+    }
+    ind >> laest.stoerrelser >> laest.temaer;
+    // A file cut short counts as none.
+    if (ind.status() != QDataStream::Ok)
+        return;
+    t.billeder = laest.billeder;
+    t.stoerrelser = laest.stoerrelser;
+    t.temaer = laest.temaer;
+}
+
+void efterproevTegninger() {
+    Tegninger& t = tegninger();
+    // Checking may resolve icons that remember more: check until nothing is left.
+    while (!t.efterproeves.isEmpty()) {
+        const std::function<bool()> tjek = t.efterproeves.takeFirst();
+        if (tjek())
+            t.nyt = true;
+    }
+    if (!t.nyt || t.fil.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(t.fil).absolutePath());
+    QSaveFile f(t.fil);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    QDataStream ud(&f);
+    ud << tegningsHoved() << qint32(t.billeder.size());
+    for (auto it = t.billeder.cbegin(); it != t.billeder.cend(); ++it) {
+        const QImage b = it->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ud << it.key() << qint32(b.width()) << qint32(b.height())
+           << QByteArray(reinterpret_cast<const char*>(b.constBits()), b.sizeInBytes());
+    }
+    ud << t.stoerrelser << t.temaer;
+    // Only a later start's speed depends on the file.
+    if (f.commit())
+        t.nyt = false;
+}
+
 QIcon themeIcon(const QString& themeName, std::function<QIcon()> standIn) {
     return QIcon(new LazyEngine(themeName, [themeName, standIn = std::move(standIn)] {
         const QIcon& themed = fromThemeOnce(themeName);
@@ -134,8 +285,8 @@ QIcon themeIcon(const QString& themeName, std::function<QIcon()> standIn) {
     }));
 }
 
-QIcon vedBrug(std::function<QIcon()> hent) {
-    return QIcon(new LazyEngine({}, std::move(hent)));
+QIcon vedBrug(std::function<QIcon()> hent, const QString& noegle) {
+    return QIcon(new LazyEngine({}, std::move(hent), noegle));
 }
 
 QIcon styleIcon(QStyle::StandardPixmap pixmap) {
@@ -163,21 +314,30 @@ QPixmap medLysRand(const QPixmap& tegning) {
     return ud;
 }
 
-QIcon ikonISider(const QList<int>& sider, std::function<QPixmap(int side)> tegn) {
-    return QIcon(new SideEngine(sider, std::move(tegn)));
+QIcon ikonISider(const QList<int>& sider, std::function<QPixmap(int side)> tegn,
+                 const QString& noegle) {
+    if (noegle.isEmpty())
+        return QIcon(new SideEngine(sider, std::move(tegn)));
+    return QIcon(new SideEngine(sider, [tegn = std::move(tegn), noegle](int side) {
+        return huskeTegning(noegle + QLatin1Char('/') + QString::number(side),
+                            [tegn, side] { return tegn(side); });
+    }));
 }
 
 QIcon tegnetIkon(const QString& themeName, std::function<void(QPainter&, int side)> tegning,
-                 bool lysRand) {
-    return themeIcon(themeName, [tegning = std::move(tegning), lysRand] {
-        return ikonISider({16, 24, 32}, [tegning, lysRand](int side) {
-            QPixmap pix(side, side);
-            pix.fill(Qt::transparent);
-            QPainter p(&pix);
-            p.setRenderHint(QPainter::Antialiasing);
-            tegning(p, side);
-            p.end();
-            return lysRand ? medLysRand(pix) : pix;
-        });
+                 bool lysRand, const QString& noegle) {
+    return themeIcon(themeName, [tegning = std::move(tegning), lysRand, noegle] {
+        return ikonISider(
+            {16, 24, 32},
+            [tegning, lysRand](int side) {
+                QPixmap pix(side, side);
+                pix.fill(Qt::transparent);
+                QPainter p(&pix);
+                p.setRenderHint(QPainter::Antialiasing);
+                tegning(p, side);
+                p.end();
+                return lysRand ? medLysRand(pix) : pix;
+            },
+            noegle);
     });
 }

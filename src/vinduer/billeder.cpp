@@ -23,16 +23,19 @@ QImage lodretBane(int hoejde, const QGradientStops& farver) {
 // An action icon: the theme's themeName, else a disc in farve with tegning on it. A
 // thin light rim keeps the disc's edge visible on a dark button as well as a light one.
 QIcon skive(const QString& themeName, const QColor& farve,
-            std::function<void(QPainter&, int side)> tegning) {
-    return tegnetIkon(themeName, [farve, tegning = std::move(tegning)](QPainter& p, int side) {
-        p.setPen(QPen(QColor(255, 255, 255, 230), 1));
-        p.setBrush(farve.darker(160));
-        p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
-        p.setPen(Qt::NoPen);
-        p.setBrush(farve);
-        p.drawEllipse(QRectF(2, 2, side - 4, side - 4));
-        tegning(p, side);
-    });
+            std::function<void(QPainter&, int side)> tegning, const QString& noegle = {}) {
+    return tegnetIkon(
+        themeName,
+        [farve, tegning = std::move(tegning)](QPainter& p, int side) {
+            p.setPen(QPen(QColor(255, 255, 255, 230), 1));
+            p.setBrush(farve.darker(160));
+            p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+            p.setPen(Qt::NoPen);
+            p.setBrush(farve);
+            p.drawEllipse(QRectF(2, 2, side - 4, side - 4));
+            tegning(p, side);
+        },
+        false, noegle);
 }
 
 } // namespace
@@ -65,20 +68,27 @@ QPixmap programBillede(int side) {
 }
 
 QIcon programIkon() {
-    // One icon for every window; each size drawn when first asked for.
-    static const QIcon icon = ikonISider({16, 32, 48, 64}, programBillede);
+    // One icon for every window; each size drawn when first asked for (on X11 all four
+    // as the first window is made), and remembered between starts: its letter loads a
+    // font.
+    static const QIcon icon =
+        ikonISider({16, 32, 48, 64}, programBillede, QStringLiteral("program"));
     return icon;
 }
 
 QIcon ikon(const QString& themeName, const QString& tegn, const QColor& farve) {
-    return skive(themeName, farve, [tegn, farve](QPainter& p, int side) {
-        QFont f;
-        f.setPixelSize(side * 2 / 3);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(farve.lightness() > 150 ? Qt::black : Qt::white);
-        p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, tegn);
-    });
+    // A letter loads its font at each size: remembered between starts.
+    return skive(
+        themeName, farve,
+        [tegn, farve](QPainter& p, int side) {
+            QFont f;
+            f.setPixelSize(side * 2 / 3);
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(farve.lightness() > 150 ? Qt::black : Qt::white);
+            p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, tegn);
+        },
+        QStringLiteral("bogstav %1 %2").arg(tegn, farve.name(QColor::HexArgb)));
 }
 
 QIcon stopIkon() {

@@ -12,6 +12,16 @@ class TCompoTekst;
 // first installed sans-serif that still fits the designed fields is used.
 namespace TavlixFonts {
 
+// Choosing a stand-in measures faces at each size. The choices are remembered in fil
+// (read here, before any window is built; a file of another platform or Qt counts as
+// none), so a later start takes them without measuring.
+void husk(const QString& fil);
+// Measures the choices taken from the file, once the windows are on screen: a font
+// changed since then is drawn right from the next start on. Writes the file when a choice
+// is new or the file's was wrong; a file that cannot be written only costs a later start
+// the measuring.
+void efterproev();
+
 // The family to draw `designed` with at px pixels.
 QString familie(const QString& designed, int px);
 // A font of the designed family (or its stand-in) at px pixels.

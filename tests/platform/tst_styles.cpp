@@ -121,14 +121,20 @@ private slots:
     }
 
     // A command link's arrow, looked up when first shown, is the underlying style's.
-    void commandLinkArrow() {
+    void lazyIcons_data() {
+        QTest::addColumn<QStyle::StandardPixmap>("billede");
+        QTest::newRow("command link arrow") << QStyle::SP_CommandLink;
+        QTest::newRow("menu bar overflow") << QStyle::SP_ToolBarHorizontalExtensionButton;
+    }
+    void lazyIcons() {
+        QFETCH(QStyle::StandardPixmap, billede);
         QVERIFY(Styles::setCurrent("Sky"));
         const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
         QVERIFY(proxy);
-        const QIcon grund = proxy->baseStyle()->standardIcon(QStyle::SP_CommandLink);
-        const QIcon pil = QApplication::style()->standardIcon(QStyle::SP_CommandLink);
+        const QIcon grund = proxy->baseStyle()->standardIcon(billede);
+        const QIcon ikon = QApplication::style()->standardIcon(billede);
         QVERIFY(!grund.isNull());
-        QCOMPARE(pil.pixmap(20).toImage(), grund.pixmap(20).toImage());
+        QCOMPARE(ikon.pixmap(20).toImage(), grund.pixmap(20).toImage());
     }
 
     void unknownName_data() {

@@ -1,7 +1,9 @@
 #include "themeicon.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 // An icon drawn side by side as it is asked for answers as one holding every side.
@@ -60,6 +62,82 @@ private slots:
         QCOMPARE(malet, heleMalet);
         // Only the side that serves the size is drawn, and only once.
         QCOMPARE(bestilt, QList<int>{tegnet});
+    }
+
+    // A stand-in remembered from an earlier start is shown as it was and drawn anew once
+    // the windows are on screen: a changed drawing shows from the next start on. A file
+    // cut short counts as none.
+    void huskedeTegninger() {
+        QTemporaryDir dir;
+        const QString fil = dir.filePath(QStringLiteral("cache/ikoner.dat"));
+        QColor farve(Qt::red);
+        auto ikon = [&farve] {
+            return tegnetIkon(
+                QStringLiteral("tavlix-test-no-such-icon"),
+                [&farve](QPainter& p, int side) { p.fillRect(0, 0, side / 2, side, farve); }, false,
+                QStringLiteral("test"));
+        };
+        auto billede = [](const QIcon& i) { return i.pixmap(16).toImage(); };
+        huskTegninger(fil);
+        const QImage roed = billede(ikon());
+        efterproevTegninger();
+        QVERIFY(QFile::exists(fil));
+
+        farve = Qt::blue;
+        huskTegninger(fil);
+        QCOMPARE(billede(ikon()), roed);
+        efterproevTegninger();
+        huskTegninger(fil);
+        const QImage blaa = billede(ikon());
+        QVERIFY(blaa != roed);
+        QCOMPARE(blaa.pixel(2, 8), QColor(Qt::blue).rgba());
+
+        QFile f(fil);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(f.size() - 3));
+        f.close();
+        farve = Qt::green;
+        huskTegninger(fil);
+        QCOMPARE(billede(ikon()).pixel(2, 8), QColor(Qt::green).rgba());
+        huskTegninger(QString());
+    }
+
+    // A lazy icon with a key answers sizes and pictures from an earlier start without
+    // being resolved; once the windows are on screen it is resolved and a changed answer
+    // is written for the next start.
+    void huskedeSvar() {
+        QTemporaryDir dir;
+        const QString fil = dir.filePath(QStringLiteral("ikoner.dat"));
+        int hentet = 0;
+        QColor farve(Qt::red);
+        auto ikon = [&] {
+            return vedBrug(
+                [&] {
+                    ++hentet;
+                    QPixmap pix(24, 24);
+                    pix.fill(farve);
+                    return QIcon(pix);
+                },
+                QStringLiteral("test"));
+        };
+        auto svar = [](const QIcon& i) {
+            return std::pair(i.actualSize(QSize(16, 16)), i.pixmap(16).toImage().pixel(3, 3));
+        };
+        huskTegninger(fil);
+        QCOMPARE(svar(ikon()), std::pair(QSize(16, 16), QColor(Qt::red).rgba()));
+        QCOMPARE(hentet, 1);
+        efterproevTegninger();
+
+        farve = Qt::blue;
+        huskTegninger(fil);
+        hentet = 0;
+        QCOMPARE(svar(ikon()), std::pair(QSize(16, 16), QColor(Qt::red).rgba()));
+        QCOMPARE(hentet, 0);
+        efterproevTegninger();
+        QCOMPARE(hentet, 1);
+        huskTegninger(fil);
+        QCOMPARE(svar(ikon()), std::pair(QSize(16, 16), QColor(Qt::blue).rgba()));
+        huskTegninger(QString());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "taskbarknapper.h"
 #include "tavlixfonts.h"
 #include "tcolor.h"
+#include "textfile.h"
 #include "toolknabber.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <csignal>
@@ -38,6 +40,7 @@ private slots:
     void layout();
     void skrifter_data();
     void skrifter();
+    void skriftvalgHuskes();
     void hints_data();
     void hints();
     void hintsTilStatuslinjen();
@@ -203,6 +206,43 @@ void TstMainform::skrifter() {
         QSKIP("this Windows lacks the face (Wine has no Arial of its own)");
     QCOMPARE(TavlixFonts::familie(familie, px), familie);
 #endif
+}
+
+// A stand-in remembered from an earlier start is taken without measuring, and measured once
+// the windows are on screen: a wrong or new choice is written back for the next start. A
+// family no longer installed, or a file of another platform or Qt, counts as nothing
+// remembered.
+void TstMainform::skriftvalgHuskes() {
+    QTemporaryDir dir;
+    const QString fil = dir.filePath(QStringLiteral("cache/skrifttyper.txt"));
+    const QString tahoma = QStringLiteral("Tahoma");
+    TavlixFonts::husk(fil);
+    const QString maalt16 = TavlixFonts::familie(tahoma, 16);
+    const QString maalt21 = TavlixFonts::familie(tahoma, 21);
+    TavlixFonts::efterproev();
+    const QStringList skrevet = TextFile::read(fil);
+    QCOMPARE(skrevet.mid(1), QStringList({QStringLiteral("Tahoma\t16\t") + maalt16,
+                                          QStringLiteral("Tahoma\t21\t") + maalt21}));
+
+    const QStringList familier = QFontDatabase::families();
+    const QString forkert = *std::find_if(familier.begin(), familier.end(),
+                                          [&](const QString& f) { return f != maalt16; });
+    TextFile::write(fil, {skrevet.at(0), QStringLiteral("Tahoma\t16\t") + forkert,
+                          QStringLiteral("Tahoma\t21\tIngen saadan skrift"),
+                          QStringLiteral("Arial\t9\tUroert")});
+    TavlixFonts::husk(fil);
+    QCOMPARE(TavlixFonts::familie(tahoma, 16), forkert);
+    QCOMPARE(TavlixFonts::familie(tahoma, 21), maalt21);
+    TavlixFonts::efterproev();
+    QCOMPARE(TextFile::read(fil).mid(1), QStringList({QStringLiteral("Arial\t9\tUroert"),
+                                                      QStringLiteral("Tahoma\t16\t") + maalt16,
+                                                      QStringLiteral("Tahoma\t21\t") + maalt21}));
+
+    TextFile::write(fil, {QStringLiteral("Tavlix skrifttyper 1 andet 0.0"),
+                          QStringLiteral("Tahoma\t16\t") + forkert});
+    TavlixFonts::husk(fil);
+    QCOMPARE(TavlixFonts::familie(tahoma, 16), maalt16);
+    TavlixFonts::husk(QString());
 }
 
 void TstMainform::hints_data() {
