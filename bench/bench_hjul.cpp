@@ -188,6 +188,9 @@ int main(int argc, char* argv[]) {
         panel.flushes = 0;
         const qint64 start = traadCpuNs();
         vinduer.kontrolform->nytOrdKnap->click();
+        // Two passes: at full screen the board's frame comes in the second (see
+        // Spilgang::spilTilEnde).
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         nytCpu.append(traadCpuNs() - start);
         tavleBilleder.append(taeller.flushes);

@@ -64,7 +64,10 @@ inline void spilTilEnde(TavlixVinduer& vinduer, const std::function<void()>& hju
             styring.spilBogstav(int(tilbage - konsonanter.begin()));
         }
         // The play's own frame comes before the wheel is turned again, as when a person
-        // plays: it is no part of a wheel step.
+        // plays: it is no part of a wheel step. With the board scaled to full screen it
+        // reaches the screen one pass later (the surface's update goes through the scene's
+        // queued call), hence the second pass.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
     if (!s.spilKanGemmes) {
