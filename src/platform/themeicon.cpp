@@ -9,6 +9,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -16,16 +17,23 @@
 
 namespace {
 
+// Answers by key, and which of them were found or checked in this run.
+template <class T> struct Svar {
+    QHash<QString, T> kendt;
+    QSet<QString> proevet;
+};
+
 // What the icons took searching and drawing at an earlier start, by key: drawings, the
 // sizes lazy icons answered, and whether the desktop's theme has a name.
 struct Tegninger {
     QString fil;
-    QHash<QString, QImage> billeder;
-    QHash<QString, QSize> stoerrelser;
-    QHash<QString, bool> temaer;
+    Svar<QImage> billeder;
+    Svar<QSize> stoerrelser;
+    Svar<bool> temaer;
     // What was taken from the file: each checks its answer now, true when it changed.
     QList<std::function<bool()>> efterproeves;
-    bool nyt = false; // the file is to be written
+    bool efterproevet = false; // the windows are on screen: no more answers unchecked
+    bool nyt = false;          // the file is to be written
 };
 
 Tegninger& tegninger() {
@@ -40,24 +48,35 @@ QString tegningsHoved() {
 }
 
 // The answer remembered under key in one of the maps, checked once the windows are on
-// screen; else the answer found now, remembered.
-template <class T>
-T husket(QHash<QString, T> Tegninger::*kort, const QString& key, std::function<T()> find) {
+// screen (each key once); else, or when they already are, the answer found now,
+// remembered.
+template <class T> T husket(Svar<T> Tegninger::*kort, const QString& key, std::function<T()> find) {
     Tegninger& t = tegninger();
-    const auto it = (t.*kort).constFind(key);
-    if (it != (t.*kort).constEnd()) {
-        t.efterproeves.append([kort, key, find] {
-            Tegninger& n = tegninger();
+    Svar<T>& s = t.*kort;
+    const auto it = s.kendt.constFind(key);
+    if (it != s.kendt.constEnd()) {
+        if (s.proevet.contains(key))
+            return *it;
+        s.proevet.insert(key);
+        const auto tjek = [kort, key, find] {
+            Svar<T>& n = tegninger().*kort;
             const T nu = find();
-            if ((n.*kort).value(key) == nu)
+            if (n.kendt.value(key) == nu)
                 return false;
-            (n.*kort).insert(key, nu);
+            n.kendt.insert(key, nu);
             return true;
-        });
-        return *it;
+        };
+        if (!t.efterproevet) {
+            t.efterproeves.append(tjek);
+            return *it;
+        }
+        if (tjek())
+            t.nyt = true;
+        return s.kendt.value(key);
     }
     const T nu = find();
-    (t.*kort).insert(key, nu);
+    s.kendt.insert(key, nu);
+    s.proevet.insert(key);
     t.nyt = true;
     return nu;
 }
@@ -240,19 +259,20 @@ void huskTegninger(const QString& fil) {
         if (billede.isNull() || pixels.size() != billede.sizeInBytes())
             return;
         std::copy(pixels.cbegin(), pixels.cend(), reinterpret_cast<char*>(billede.bits()));
-        laest.billeder.insert(key, billede);
+        laest.billeder.kendt.insert(key, billede);
     }
-    ind >> laest.stoerrelser >> laest.temaer;
+    ind >> laest.stoerrelser.kendt >> laest.temaer.kendt;
     // A file cut short counts as none.
     if (ind.status() != QDataStream::Ok)
         return;
-    t.billeder = laest.billeder;
-    t.stoerrelser = laest.stoerrelser;
-    t.temaer = laest.temaer;
+    t.billeder.kendt = laest.billeder.kendt;
+    t.stoerrelser.kendt = laest.stoerrelser.kendt;
+    t.temaer.kendt = laest.temaer.kendt;
 }
 
 void efterproevTegninger() {
     Tegninger& t = tegninger();
+    t.efterproevet = true;
     // Checking may resolve icons that remember more: check until nothing is left.
     while (!t.efterproeves.isEmpty()) {
         const std::function<bool()> tjek = t.efterproeves.takeFirst();
@@ -266,13 +286,13 @@ void efterproevTegninger() {
     if (!f.open(QIODevice::WriteOnly))
         return;
     QDataStream ud(&f);
-    ud << tegningsHoved() << qint32(t.billeder.size());
-    for (auto it = t.billeder.cbegin(); it != t.billeder.cend(); ++it) {
+    ud << tegningsHoved() << qint32(t.billeder.kendt.size());
+    for (auto it = t.billeder.kendt.cbegin(); it != t.billeder.kendt.cend(); ++it) {
         const QImage b = it->convertToFormat(QImage::Format_ARGB32_Premultiplied);
         ud << it.key() << qint32(b.width()) << qint32(b.height())
            << QByteArray(reinterpret_cast<const char*>(b.constBits()), b.sizeInBytes());
     }
-    ud << t.stoerrelser << t.temaer;
+    ud << t.stoerrelser.kendt << t.temaer.kendt;
     // Only a later start's speed depends on the file.
     if (f.commit())
         t.nyt = false;

@@ -133,6 +133,13 @@ private slots:
         hentet = 0;
         QCOMPARE(svar(ikon()), std::pair(QSize(16, 16), QColor(Qt::red).rgba()));
         QCOMPARE(hentet, 0);
+        // Shown again before the check, and painted on after it: each answer is checked once.
+        const QIcon igen = ikon();
+        QCOMPARE(svar(igen), std::pair(QSize(16, 16), QColor(Qt::red).rgba()));
+        efterproevTegninger();
+        QCOMPARE(hentet, 1);
+        for (int i = 0; i < 3; ++i)
+            svar(igen);
         efterproevTegninger();
         QCOMPARE(hentet, 1);
         huskTegninger(fil);
