@@ -80,7 +80,8 @@ struct Valg {
     QHash<QString, QString> filens; // what the file holds, or is to hold
     QStringList ikkeMaalt;          // chosen from the file, not measured yet
     QString fil;
-    bool nyt = false; // the file is to be written
+    bool efterproevet = false; // the windows are on screen: every choice is measured
+    bool nyt = false;          // the file is to be written
 };
 
 Valg& valg() {
@@ -114,6 +115,7 @@ void husk(const QString& fil) {
 
 void efterproev() {
     Valg& v = valg();
+    v.efterproevet = true;
     for (const QString& key : std::as_const(v.ikkeMaalt)) {
         const QString maalt =
             maal(key.section(QLatin1Char('\t'), 0, 0), key.section(QLatin1Char('\t'), 1).toInt());
@@ -150,7 +152,7 @@ QString familie(const QString& designed, int px) {
     // are on screen.
     QString result;
     const auto husket = v.filens.constFind(key);
-    if (husket != v.filens.constEnd() && installeret(*husket)) {
+    if (husket != v.filens.constEnd() && !v.efterproevet && installeret(*husket)) {
         result = *husket;
         v.ikkeMaalt.append(key);
     } else {

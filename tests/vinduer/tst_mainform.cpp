@@ -238,6 +238,12 @@ void TstMainform::skriftvalgHuskes() {
                                                       QStringLiteral("Tahoma\t16\t") + maalt16,
                                                       QStringLiteral("Tahoma\t21\t") + maalt21}));
 
+    // A size first asked for once the windows are on screen is measured then.
+    TextFile::write(fil, {skrevet.at(0), QStringLiteral("Tahoma\t16\t") + forkert});
+    TavlixFonts::husk(fil);
+    TavlixFonts::efterproev();
+    QCOMPARE(TavlixFonts::familie(tahoma, 16), maalt16);
+
     TextFile::write(fil, {QStringLiteral("Tavlix skrifttyper 1 andet 0.0"),
                           QStringLiteral("Tahoma\t16\t") + forkert});
     TavlixFonts::husk(fil);
