@@ -153,6 +153,9 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication::processEvents();
     Spilgang::startSpil(vinduer, rod.path());
+    // Two passes, as after a play: at full screen the game's first frame comes in the
+    // second, and would otherwise be counted with the first "Nyt ord".
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 
     Spilstyring& styring = *vinduer.styring;
