@@ -84,6 +84,7 @@ void TavlixVinduer::makeVinduer() {
 }
 
 void TavlixVinduer::efterFoersteBillede() {
+    mainform->makeBakkeikon(kontrolform->Ainformation);
     egenskaber();
     about();
     editorerne();

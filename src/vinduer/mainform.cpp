@@ -352,6 +352,9 @@ QList<QAction*> Tmainform::taskbarHandlinger(QAction* information) const {
 
 void Tmainform::makeTaskbar(QAction* information) {
     new TaskbarKnapper(this, taskbarHandlinger(information));
+}
+
+void Tmainform::makeBakkeikon(QAction* information) {
     if (trayIcon || !QSystemTrayIcon::isSystemTrayAvailable())
         return;
     trayIcon = new QSystemTrayIcon(windowIcon(), this);

@@ -29,8 +29,12 @@ public:
     // control panel's "Information" and "Luk program".
     QList<QAction*> taskbarHandlinger(QAction* information) const;
     // Offers them as the board's thumbnail buttons in the taskbar where the desktop has
-    // those, and in a tray icon's menu where it has a tray.
+    // those; made before the board is shown, which is when the taskbar makes its button.
     void makeTaskbar(QAction* information);
+    // Offers them in a tray icon's menu where the desktop has a tray. Asking whether it
+    // has one takes round trips to the session bus, so this comes once the windows are
+    // on screen.
+    void makeBakkeikon(QAction* information);
 
     // Puts "Luk program" at the end of the board's menu, after a separator; call once
     // the other commands are added.
