@@ -8,7 +8,9 @@
 // later (the windows built after the first frame, the sounds loaded). A first start,
 // which fills a new data folder, is measured too. Each round runs every program once,
 // in turn, so the load of the shared machine falls on all alike; the load is printed.
-// Run it on xcb under a display server and offscreen (QT_QPA_PLATFORM=offscreen).
+// Run it on xcb under a display server and offscreen (QT_QPA_PLATFORM=offscreen), and
+// on xcb also under a session bus of its own (dbus-run-session), as on a desktop: what
+// the programs ask the bus before their first frames then costs real round trips.
 // With "--en" it is one start of the game, as the rounds run it.
 #include "firstframe.h"
 #include "grundfelt.h"
@@ -107,6 +109,7 @@ int enStart(int argc, char* argv[]) {
 
 struct Maaling {
     double ms = 0;
+    double cpuMs = 0;
     qint64 kb = 0;
     qint64 senereKb = 0;
 };
@@ -125,9 +128,10 @@ Maaling koer(const QString& program, const QStringList& args, const QProcessEnvi
     Maaling m;
     for (const QByteArray& linje : p.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> f = linje.split(' ');
-        if (f.value(0) == "frame" && f.size() == 3) {
+        if (f.value(0) == "frame" && f.size() == 4) {
             m.ms = (f.at(1).toLongLong() - start) / 1e6;
             m.kb = f.at(2).toLongLong();
+            m.cpuMs = f.at(3).toLongLong() / 1e3;
         } else if (f.value(0) == "senere") {
             m.senereKb = f.value(1).toLongLong();
         }
@@ -170,7 +174,7 @@ int sammenlign(int argc, char* argv[]) {
     koer(selv, spilArgs, env);
     const QStringList samme{beskrivelse}, tom{beskrivelse, QStringLiteral("--tom")};
     koer(bar, samme, env);
-    QList<double> spilMs, foersteMs, sammeMs, tomMs;
+    QList<double> spilMs, foersteMs, sammeMs, tomMs, spilCpu, sammeCpu, parvis;
     QList<qint64> spilKb, senereKb, foersteKb, sammeKb, tomKb;
     const QString loadFoer = belastning();
     for (int i = 0; i < runder; ++i) {
@@ -179,6 +183,11 @@ int sammenlign(int argc, char* argv[]) {
         const Maaling f = koer(selv, spilArgs, foersteEnv(i));
         const Maaling t = koer(bar, tom, env);
         spilMs << s.ms;
+        spilCpu << s.cpuMs;
+        sammeCpu << b.cpuMs;
+        // The two run one after the other: the ratio within a round is the one the
+        // machine's changing speed moves least.
+        parvis << s.ms / b.ms;
         spilKb << s.kb;
         senereKb << s.senereKb;
         sammeMs << b.ms;
@@ -189,13 +198,20 @@ int sammenlign(int argc, char* argv[]) {
         tomKb << t.kb;
     }
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
-    std::printf("%s: %d runder, median; belastning (1, 5, 15 min) foer %s, efter %s\n",
-                qPrintable(platform.section(u':', 0, 0)), runder, qPrintable(loadFoer),
-                qPrintable(belastning()));
+    std::printf("%s%s: %d runder, median; belastning (1, 5, 15 min) foer %s, efter %s\n",
+                qPrintable(platform.section(u':', 0, 0)),
+                qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ? "" : " med sessionsbus",
+                runder, qPrintable(loadFoer), qPrintable(belastning()));
     const double bMs = median(sammeMs), bKb = median(sammeKb);
     std::printf("  start til begge vinduers foerste billede: tavlix %.1f ms, samme tekster bart "
                 "%.1f ms (forhold %.2f), tomme vinduer %.1f ms; foerste start %.1f ms\n",
                 median(spilMs), bMs, median(spilMs) / bMs, median(tomMs), median(foersteMs));
+    std::printf("  samme, forholdet i hver runde: median %.2f (%.2f-%.2f)\n", median(parvis),
+                *std::min_element(parvis.begin(), parvis.end()),
+                *std::max_element(parvis.begin(), parvis.end()));
+    std::printf("  CPU-tid (alle traade) til foerste billede: tavlix %.1f ms, samme tekster bart "
+                "%.1f ms (forhold %.2f)\n",
+                median(spilCpu), median(sammeCpu), median(spilCpu) / median(sammeCpu));
     std::printf("  hukommelse (VmHWM) ved foerste billede: tavlix %.0f kB, samme tekster bart "
                 "%.0f kB (forhold %.2f), tomme vinduer %.0f kB; foerste start %.0f kB\n",
                 median(spilKb), bKb, median(spilKb) / bKb, median(tomKb), median(foersteKb));
