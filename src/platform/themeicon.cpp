@@ -41,12 +41,6 @@ Tegninger& tegninger() {
     return t;
 }
 
-// What a drawing depends on besides the code: the platform's font rendering and Qt's.
-QString tegningsHoved() {
-    return QStringLiteral("Tavlix tegninger 2 %1 %2")
-        .arg(QGuiApplication::platformName(), QString::fromLatin1(qVersion()));
-}
-
 // The answer remembered under key in one of the maps, checked once the windows are on
 // screen (each key once); else, or when they already are, the answer found now,
 // remembered.
@@ -236,6 +230,12 @@ private:
 
 } // namespace
 
+QString huskeHoved(const QString& hvad, int udgave) {
+    return QStringLiteral("Tavlix %1 %2 %3 %4")
+        .arg(hvad, QString::number(udgave), QGuiApplication::platformName(),
+             QString::fromLatin1(qVersion()));
+}
+
 void huskTegninger(const QString& fil) {
     Tegninger& t = tegninger();
     t = Tegninger();
@@ -247,7 +247,7 @@ void huskTegninger(const QString& fil) {
     QString hoved;
     qint32 antal = 0;
     ind >> hoved >> antal;
-    if (hoved != tegningsHoved())
+    if (hoved != huskeHoved(QStringLiteral("tegninger"), 2))
         return;
     Tegninger laest;
     for (qint32 i = 0; i < antal && ind.status() == QDataStream::Ok; ++i) {
@@ -286,7 +286,7 @@ void efterproevTegninger() {
     if (!f.open(QIODevice::WriteOnly))
         return;
     QDataStream ud(&f);
-    ud << tegningsHoved() << qint32(t.billeder.kendt.size());
+    ud << huskeHoved(QStringLiteral("tegninger"), 2) << qint32(t.billeder.kendt.size());
     for (auto it = t.billeder.kendt.cbegin(); it != t.billeder.kendt.cend(); ++it) {
         const QImage b = it->convertToFormat(QImage::Format_ARGB32_Premultiplied);
         ud << it.key() << qint32(b.width()) << qint32(b.height())

@@ -39,6 +39,11 @@ QIcon ikonISider(const QList<int>& sider, std::function<QPixmap(int side)> tegn,
 QIcon tegnetIkon(const QString& themeName, std::function<void(QPainter&, int side)> tegning,
                  bool lysRand = false, const QString& noegle = {});
 
+// The first line of a file of answers remembered between starts: what they are (with
+// the file's layout version) and what they depend on besides the code, the platform's
+// font rendering and Qt's. A file with another first line counts as none.
+QString huskeHoved(const QString& hvad, int udgave);
+
 // Drawing a letter loads its font at that size, and searching the desktop's icon theme
 // reads all its folders. The pictures drawn with a noegle, the lazy icons' answers and
 // which names the theme lacks are remembered in fil (read here, before any window is

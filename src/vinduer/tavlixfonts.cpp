@@ -3,13 +3,13 @@
 #include "compotekst.h"
 #include "tavlixerror.h"
 #include "textfile.h"
+#include "themeicon.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -54,12 +54,6 @@ bool installeret(const QString& family) {
                                     QFontDatabase::hasFamily(family));
 }
 
-// What a choice depends on besides the fonts: the platform's hinting and Qt's metrics.
-QString hukommelsesHoved() {
-    return QStringLiteral("Tavlix skrifttyper 1 %1 %2")
-        .arg(QGuiApplication::platformName(), QString::fromLatin1(qVersion()));
-}
-
 QString noegle(const QString& designed, int px) {
     return designed + QLatin1Char('\t') + QString::number(px);
 }
@@ -101,7 +95,7 @@ void husk(const QString& fil) {
         return;
     try {
         const QStringList linjer = TextFile::read(fil);
-        if (linjer.value(0) != hukommelsesHoved())
+        if (linjer.value(0) != huskeHoved(QStringLiteral("skrifttyper"), 1))
             return;
         for (const QString& l : linjer.mid(1)) {
             const QStringList f = l.split(QLatin1Char('\t'));
@@ -131,7 +125,7 @@ void efterproev() {
     for (auto it = v.filens.cbegin(); it != v.filens.cend(); ++it)
         linjer << it.key() + QLatin1Char('\t') + it.value();
     linjer.sort();
-    linjer.prepend(hukommelsesHoved());
+    linjer.prepend(huskeHoved(QStringLiteral("skrifttyper"), 1));
     try {
         QDir().mkpath(QFileInfo(v.fil).absolutePath());
         TextFile::write(v.fil, linjer);
