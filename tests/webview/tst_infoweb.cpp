@@ -333,11 +333,18 @@ private slots:
         QCOMPARE(xFokus(), hjem);
         QCOMPARE(QApplication::focusWidget(), vindue.urlListeKnap);
 
+        // A link with the keyboard is shown in the status bar, as under the pointer: each
+        // key is pressed once the page has done the one before (it may be slow to).
+        const auto paaLink = [&](const char* navn) {
+            return vindue.globalUrl.fileName() == QLatin1String(navn);
+        };
         const auto gennemSiden = [&](bool shift, QWidget* derefter) {
             tast(kTab, shift);
             QTRY_VERIFY(xFokus() != hjem);
+            QTRY_VERIFY_WITH_TIMEOUT(paaLink(shift ? "b.html" : "a.html"), 10000);
             tast(kTab, shift); // the other link
-            QVERIFY(!QTest::qWaitFor([&] { return xFokus() == hjem; }, 300));
+            QTRY_VERIFY_WITH_TIMEOUT(paaLink(shift ? "a.html" : "b.html"), 10000);
+            QCOMPARE_NE(xFokus(), hjem);
             tast(kTab, shift);
             QTRY_COMPARE(xFokus(), hjem);
             QTRY_COMPARE(QApplication::focusWidget(), derefter);
